@@ -1,0 +1,2 @@
+// Routines shared by back ends.
+#include "bkcom.h"

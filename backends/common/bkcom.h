@@ -1,0 +1,3 @@
+// Routines shared by back ends.
+#pragma once
+#include "qvasm.h"

@@ -1,0 +1,22 @@
+// Expression evaluator and the address width.
+#pragma once
+#include "qvdefs.h"
+
+extern int addrwidth;           // 2, 3 or 4 bytes
+extern uint32_t addrmask, addrsign, addrpos;
+extern int noconv;              // set by callers that define a symbol from the value
+extern int exprcnt;             // per-pass counter of generated names
+
+void setaddrw(int w);
+uint32_t fitaddr(uint32_t v);
+void evalexp(expval* e);
+void evalbin(expval* e, int minprec);
+void evalterm(expval* e);
+void binop(int op, expval* l, expval* r);
+int opprec(int op);
+uint32_t evalconst();
+void needabs(expval* e);
+int isconst(const expval* e);
+void expclear(expval* e);
+int digval(int c, int radix);
+int isdigr(int c, int radix);

@@ -1,0 +1,62 @@
+// Line reader (input stack, .include, .define) and the lexer over linebuf.
+#pragma once
+#include "qvdefs.h"
+
+extern char* lineptr;               // the input cursor
+extern char linebuf[LINESIZE];      // current line after .define substitution
+extern char linecopy[LINESIZE];     // current line as read
+extern char* lstsrc;                // the listed source text: linebuf (-b) or linecopy
+extern const uint8_t chrclass[128];
+extern const uint8_t chrfold[128];
+
+// Character classes.
+constexpr uint8_t C_LTR = 0x01, C_DIG = 0x02, C_OPR = 0x04, C_BIN = 0x08, C_OCT = 0x10,
+                  C_DEC = 0x20, C_HEX = 0x40, C_ILL = 0x80;
+inline int ctype(int c) { return chrclass[c & 0x7F]; }
+
+int nextch();
+void backch(int c);
+int nextnb();
+int nextop();
+int hasmore();
+void scanid(char* buf, int c);
+void scanname(char* buf, int c);
+int scandelim();
+void scanstr(char* buf, int size);
+int strch(int delim);
+int chkcomma(int must);
+int optcomma();
+
+// Reader state.
+extern srcrec* srclist;     // head of the command-line list
+extern srcrec* firstasm;    // first source-file record
+extern srcrec* cursrc;      // current record
+extern srcrec* pendinc;     // include record entered at the next line
+extern srcrec* pendmcr;     // expansion record entered at the next line
+extern int lineno, asmline, incline, mcrline, errlineno;
+extern const char* curpath;
+extern int curnameidx;
+extern const char* curbase;
+extern int incdepth, maxinc;
+extern int traceflg;        // ins 0x01, asm 0x02, inc 0x04, mcr 0x10, rpt 0x20
+
+struct defent {
+    defent* df_next;
+    const char* df_name;
+    const char* df_text;
+    int df_active;
+};
+extern defent* deflist;
+
+void srcappend(srcrec* r);  // appends a record to the command-line list
+int nxtline();
+int srclineno();
+void stripeol(char* line);
+void defsubst();
+int defsubid(const char* name);
+defent* finddef(const char* name);
+void dodefine(int value);   // .define (0) / .undefine (1)
+void incopen();             // .include: opens the file named at lineptr
+void srcreset();            // pass start: reader state, rewind, defines inactive
+void srcclose();            // asmquit: closes include files and source files
+void tracewrite(const char* text); // a trace line to the listing (pass 2) with its hlr record
