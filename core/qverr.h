@@ -7,6 +7,7 @@ extern int errheld;         // 'r' reports since the start of the current expres
 extern int convok;          // expression-symbol conversion allowed
 extern int errnlet;         // letters recorded for the line (0-2)
 extern int errlets[2];      // the recorded letters
+extern char errtexts[2][256]; // own copies of their texts ("" for none; longer texts cut)
 
 void errmsg(int c, const char* text);
 void errlet(int c);

@@ -1,25 +1,230 @@
 // Line reader (input stack, .include, .define) and the lexer over linebuf.
 #include "qvasm.h"
+#include <cstring>
 
-char* lineptr = linebuf;
 char linebuf[LINESIZE];
 char linecopy[LINESIZE];
+char* lineptr = linebuf;
 char* lstsrc = linecopy;
-const uint8_t chrclass[128] = {};
-const uint8_t chrfold[128] = {};
 
-int nextch() { return 0; }
-void backch(int) {}
-int nextnb() { return 0; }
-int nextop() { return 0; }
-int hasmore() { return 0; }
-void scanid(char* buf, int) { buf[0] = 0; }
-void scanname(char* buf, int) { buf[0] = 0; }
-int scandelim() { return 0; }
-void scanstr(char* buf, int) { buf[0] = 0; }
-int strch(int) { return -1; }
-int chkcomma(int) { return 0; }
-int optcomma() { return 0; }
+// Character classes, indexed by the low 7 bits of a character.
+const uint8_t chrclass[128] = {
+    // NUL..BS, TAB, LF, VT, FF, CR, SO, SI
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+    0x80, 0x00, 0x80, 0x80, 0x00, 0x80, 0x80, 0x80,
+    // DLE..US
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+    //  sp     !     "     #     $     %     &     '
+    0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x04, 0x00,
+    //   (     )     *     +     ,     -     .     /
+    0x00, 0x00, 0x04, 0x04, 0x00, 0x04, 0x01, 0x04,
+    //   0     1     2     3     4     5     6     7
+    0x7A, 0x7A, 0x72, 0x72, 0x72, 0x72, 0x72, 0x72,
+    //   8     9     :     ;     <     =     >     ?
+    0x62, 0x62, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00,
+    //   @     A     B     C     D     E     F     G
+    0x00, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x01,
+    //   H     I     J     K     L     M     N     O
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    //   P     Q     R     S     T     U     V     W
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    //   X     Y     Z     [     \     ]     ^     _
+    0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x04, 0x01,
+    //   `     a     b     c     d     e     f     g
+    0x00, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x01,
+    //   h     i     j     k     l     m     n     o
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    //   p     q     r     s     t     u     v     w
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    //   x     y     z     {     |     }     ~   DEL
+    0x01, 0x01, 0x01, 0x00, 0x04, 0x00, 0x00, 0x00,
+};
+
+// Lower-case fold: the identity except A-Z.
+const uint8_t chrfold[128] = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+    0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
+    0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
+    0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
+    0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27,
+    0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
+    0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37,
+    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F,
+    0x40,  'a',  'b',  'c',  'd',  'e',  'f',  'g',
+     'h',  'i',  'j',  'k',  'l',  'm',  'n',  'o',
+     'p',  'q',  'r',  's',  't',  'u',  'v',  'w',
+     'x',  'y',  'z', 0x5B, 0x5C, 0x5D, 0x5E, 0x5F,
+    0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67,
+    0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F,
+    0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77,
+    0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F,
+};
+
+static_assert(sizeof(chrclass) == 128 && sizeof(chrfold) == 128);
+
+// A 'q' error: recorded, then back to the line's recovery point.
+[[noreturn]] static void qerr(const char* text)
+{
+    errmsg('q', text);
+    throw qabort();
+}
+
+// ---------------------------------------------------------------- lexer
+
+int nextch()
+{
+    int c = *lineptr & 0x7F;
+    if (*lineptr != 0)
+        ++lineptr;
+    return c;
+}
+
+void backch(int c)
+{
+    if (c != 0 && lineptr > linebuf)
+        --lineptr;
+}
+
+int nextnb()
+{
+    int c;
+    do
+        c = nextch();
+    while (c == ' ' || c == '\t');
+    return c;
+}
+
+// The ';' of a comment is put back, so that every later call also sees the end.
+int nextop()
+{
+    int c = nextnb();
+    if (c == ';') {
+        backch(c);
+        return 0;
+    }
+    return c;
+}
+
+int hasmore()
+{
+    int c = nextnb();
+    backch(c);
+    return c != 0 && c != ';';
+}
+
+// Reads a name whose characters after the first carry one of the classes in mask.
+static void scanword(char* buf, int c, int mask)
+{
+    if (c < 0) {
+        c = nextnb();
+        if (!(ctype(c) & C_LTR)) {
+            buf[0] = 0;
+            qerr(nullptr);
+        }
+    }
+    int n = 0;
+    buf[n++] = (char)c;
+    while (ctype(c = nextch()) & mask) {
+        if (n < NAMESIZE - 1)
+            buf[n++] = (char)c;
+    }
+    backch(c);
+    buf[n] = 0;
+}
+
+void scanid(char* buf, int c) { scanword(buf, c, C_LTR | C_DIG); }
+
+void scanname(char* buf, int c) { scanword(buf, c, 0x7F); }
+
+int scandelim()
+{
+    if (!hasmore())
+        qerr(nullptr);
+    int c = nextnb();
+    if (c == '^') {
+        c = nextch();
+        if (c == 0)
+            qerr(nullptr);
+    }
+    return c;
+}
+
+void scanstr(char* buf, int size)
+{
+    if (size > 0)
+        buf[0] = 0;
+    int d = scandelim();
+    int n = 0;
+    while (n < size - 1) {
+        int c = nextch();
+        if (c == 0) {
+            buf[n] = 0;
+            qerr(nullptr);
+        }
+        if (c == d)
+            break;
+        buf[n++] = (char)c;
+    }
+    if (size > 0)
+        buf[n] = 0;
+}
+
+int strch(int delim)
+{
+    int c = nextch();
+    if (c == 0)
+        qerr(nullptr);
+    if (c == delim)
+        return -1;
+    if (c != '\\')
+        return c;
+    c = nextch();
+    switch (c) {
+    case 'b': return 8;
+    case 'f': return 12;
+    case 'n': return 10;
+    case 'r': return 13;
+    case 't': return 9;
+    case '\\': return '\\';
+    }
+    if (c >= '0' && c <= '7') {
+        int v = c - '0';
+        for (int i = 0; i < 2; ++i) {
+            c = nextch();
+            if (c < '0' || c > '7') {
+                backch(c);
+                break;
+            }
+            v = v * 8 + (c - '0');
+        }
+        return v;
+    }
+    backch(c);
+    return '\\';
+}
+
+int chkcomma(int must)
+{
+    int c = nextnb();
+    if (c == ',')
+        return 1;
+    if (must)
+        qerr("Expected a ','.");
+    backch(c);
+    return 0;
+}
+
+int optcomma()
+{
+    int c = nextch();
+    if (c == ',')
+        return 1;
+    backch(c);
+    return 0;
+}
+
+// ---------------------------------------------------------------- line reader
 
 srcrec *srclist, *firstasm, *cursrc, *pendinc, *pendmcr;
 int lineno, asmline, incline, mcrline, errlineno;
@@ -29,15 +234,516 @@ const char* curbase = "";
 int incdepth, maxinc, traceflg;
 defent* deflist;
 
-void srcappend(srcrec*) {}
-int nxtline() { return 0; }
-int srclineno() { return errlineno; }
-void stripeol(char*) {}
-void defsubst() {}
-int defsubid(const char*) { return 0; }
-defent* finddef(const char*) { return nullptr; }
-void dodefine(int) {}
-void incopen() {}
-void srcreset() {}
-void srcclose() {}
-void tracewrite(const char*) {}
+static srcrec* srctail;             // last record of the command-line list
+static defent* defhash[64];         // .define entries by folded name hash
+
+// Consecutive substitutions at one position of a line before the rescan counts as endless.
+// Substitutions never move backwards, so this bounds the work for any line.
+constexpr int SUBSAME = 64;
+
+constexpr int TR_INS = 0x01, TR_ASM = 0x02, TR_INC = 0x04, TR_MCR = 0x10;
+
+void srcappend(srcrec* r)
+{
+    r->sr_next = nullptr;
+    if (!srclist)
+        srclist = r;
+    else
+        srctail->sr_next = r;
+    srctail = r;
+    if (r->objtyp == OBJ_ASM && !firstasm)
+        firstasm = r;
+}
+
+void tracewrite(const char* text)
+{
+    if (passno != 2 || !lstfp)
+        return;
+    fputs(text, lstfp);
+    hlrrec(0x40, 1, 0);
+}
+
+static const char* nonull(const char* s) { return s ? s : ""; }
+
+// One physical read of at most 379 characters into linebuf; 0 at the end of the file.
+// A line of exactly 379 characters also consumes its line end.
+static int readline(FILE* fp)
+{
+    if (!fp || !fgets(linebuf, READSIZE, fp))
+        return 0;
+    size_t n = strlen(linebuf);
+    if (n == READSIZE - 1 && linebuf[n - 1] != '\n') {
+        int c = getc(fp);
+        if (c == '\r') {
+            c = getc(fp);
+            if (c != '\n' && c != EOF)
+                ungetc(c, fp);
+        } else if (c != '\n' && c != EOF) {
+            ungetc(c, fp);
+        }
+    }
+    return 1;
+}
+
+static void iatend(const char* what)
+{
+    errlet('i');
+    fprintf(stderr, "?Qelvar-Error-<i> at end of %s file\n", what);
+    fprintf(stderr, "              %s\n", nonull(errtext('i')));
+}
+
+static void pagerule()
+{
+    if ((lstctl & LC_PAG) || opt('u') == 1)
+        pageline = 60;
+}
+
+// Leaves a pushed record (include file or expansion) for the record below it.
+static void leaverec()
+{
+    srcrec* r = cursrc;
+    lineno = r->sr_line;
+    condskip = r->sr_skip;
+    condlevel = r->sr_level;
+    lstctl = r->sr_lstctl;
+    cursrc = r->sr_next;
+    if (!cursrc)
+        return;
+    switch (cursrc->objtyp) {
+    case OBJ_INCL: incline = lineno; break;
+    case OBJ_MCR: mcrline = lineno; break;
+    case OBJ_ASM:
+        // Records pushed by an inserted line lie on the next command-line record; a source
+        // file not yet begun keeps its counter at 0 and so still starts at line 1.
+        if (asmline != 0)
+            asmline = lineno;
+        break;
+    }
+}
+
+// The nearest file at or below cursrc names the current file.
+static void setcurfile()
+{
+    for (srcrec* r = cursrc; r; r = r->sr_next) {
+        if (r->objtyp == OBJ_ASM || r->objtyp == OBJ_INCL) {
+            curpath = r->sr_path;
+            curbase = r->sr_base;
+            curnameidx = r->sr_nameidx;
+            return;
+        }
+    }
+}
+
+int nxtline()
+{
+    char t[640];
+    while (cursrc) {
+        if (pendinc) {
+            cursrc = pendinc;
+            pendinc = nullptr;
+            incline = 0;
+            if (traceflg & TR_INC) {
+                snprintf(t, sizeof t, ";I>> (%d) %s\n", incdepth, nonull(cursrc->sr_base));
+                tracewrite(t);
+            }
+        }
+        if (pendmcr) {
+            srcrec* m = pendmcr;
+            pendmcr = nullptr;
+            // A macro called after an .include on the same line expands before the
+            // include file is read, which then starts at its first line.
+            if (m->sr_next != cursrc) {
+                m->sr_next = cursrc;
+                m->sr_line = 0;
+            }
+            cursrc = m;
+            macdef* d = m->sr_handle ? ((mcrrun*)m->sr_handle)->mr_def : nullptr;
+            mcrline = d ? d->md_line : 0;
+            if (traceflg & TR_MCR) {
+                snprintf(t, sizeof t, ";M>> (%d) %s (%d)\n", mcrdepth,
+                         nonull(d ? d->md_file : nullptr), mcrline);
+                tracewrite(t);
+            }
+        }
+        srcrec* r = cursrc;
+        switch (r->objtyp) {
+        case OBJ_LINE:
+            if (traceflg & TR_INS)
+                tracewrite(";N>>\n");
+            snprintf(linebuf, LINESIZE, "%s", nonull(r->sr_path));
+            if (r->sr_lstctl)
+                ++lineno;
+            cursrc = r->sr_next;
+            goto deliver;
+        case OBJ_ASM:
+            if (readline((FILE*)r->sr_handle)) {
+                if (asmline == 0) {
+                    if (traceflg & TR_ASM) {
+                        snprintf(t, sizeof t, ";A>> %s\n", nonull(r->sr_path));
+                        tracewrite(t);
+                    }
+                    curpath = r->sr_path;
+                    curbase = r->sr_base;
+                    curnameidx = r->sr_nameidx;
+                }
+                lineno = ++asmline;
+                goto deliver;
+            }
+            if (traceflg & TR_ASM) {
+                snprintf(t, sizeof t, ";A<< %s\n", nonull(r->sr_path));
+                tracewrite(t);
+            }
+            if (condskip != r->sr_skip || condlevel != r->sr_level)
+                iatend("assembler");
+            condskip = r->sr_skip;
+            condlevel = r->sr_level;
+            lstctl = r->sr_lstctl;
+            cursrc = r->sr_next;
+            if (cursrc)
+                asmline = 0;
+            pagerule();
+            break;
+        case OBJ_INCL:
+            if (readline((FILE*)r->sr_handle)) {
+                if (incline == 0) {
+                    curpath = r->sr_path;
+                    curbase = r->sr_base;
+                    curnameidx = r->sr_nameidx;
+                }
+                lineno = ++incline;
+                goto deliver;
+            }
+            if (traceflg & TR_INC) {
+                snprintf(t, sizeof t, ";I<< (%d) %s\n", incdepth, nonull(r->sr_path));
+                tracewrite(t);
+            }
+            if (r->sr_handle)
+                fclose((FILE*)r->sr_handle);
+            r->sr_handle = nullptr;
+            --incdepth;
+            if (condskip != r->sr_skip || condlevel != r->sr_level)
+                iatend("include");
+            leaverec();
+            setcurfile();
+            pagerule();
+            break;
+        case OBJ_MCR: {
+            mcrrun* run = (mcrrun*)r->sr_handle;
+            if (fgetm(linebuf, LINESIZE, run)) {
+                lineno = ++mcrline;
+                goto deliver;
+            }
+            if (traceflg & TR_MCR) {
+                snprintf(t, sizeof t, ";M<< (%d) %s (%d)\n", mcrdepth,
+                         nonull(run && run->mr_def ? run->mr_def->md_file : nullptr), errlineno);
+                tracewrite(t);
+            }
+            --mcrdepth;
+            leaverec();
+            mcrpop(run);
+            break;
+        }
+        default:
+            fprintf(stderr, "?Qelvar-Internal-nxtline(objtyp)-Error.\n\n");
+            asmquit(3);
+        }
+    }
+    return 0;
+
+deliver:
+    stripeol(linebuf);
+    memcpy(linecopy, linebuf, strlen(linebuf) + 1);
+    defsubst();
+    return 1;
+}
+
+int srclineno()
+{
+    errlineno = lineno;
+    if (cursrc && cursrc->objtyp == OBJ_MCR) {
+        srcrec* r = cursrc;
+        srcrec* outer = r;
+        while (r && r->objtyp == OBJ_MCR) {
+            outer = r;
+            r = r->sr_next;
+        }
+        if (r && r->objtyp == OBJ_INCL)
+            errlineno = incline;
+        else if (r && r->objtyp == OBJ_ASM && asmline != 0)
+            errlineno = asmline;
+        else
+            errlineno = outer->sr_line;   // called from an inserted line
+    }
+    return errlineno;
+}
+
+void stripeol(char* line)
+{
+    char* d = line;
+    for (char* s = line; *s; ++s)
+        if (*s != '\r' && *s != '\n')
+            *d++ = *s;
+    *d = 0;
+}
+
+defent* finddef(const char* name)
+{
+    int fold = opt('z') != 0;
+    for (defent* d = defhash[namehash(name, 1)]; d; d = d->df_hnext)
+        if (namecmp(d->df_name, name, fold))
+            return d;
+    return nullptr;
+}
+
+// Replaces the name from start to lineptr by the text of its active definition.
+// 1 when the line would become too long; lineptr then stays after the name.
+static int defsubat(char* start, const char* name)
+{
+    defent* d = finddef(name);
+    if (!d || !d->df_active)
+        return 0;
+    if (passno == 2 && opt('b') >= 2 && lstfp && lsttype != 0 &&
+        ((lstctl & LC_SRC) || opt('u') == 1)) {
+        lsthead(lstfp, ((lstctl & LC_PAG) || opt('u')) && !opt('p'));
+        fprintf(lstfp, addrwidth > 2 ? "  %32s%5u %s\n" : "  %24s%5u %s\n", "",
+                (unsigned)srclineno(), linebuf);
+        hlrrec(0x40, 1, 0);
+    }
+    size_t len = strlen(linebuf);
+    size_t nlen = lineptr - start;
+    size_t tlen = strlen(d->df_text);
+    if (len + tlen - nlen >= (size_t)LINESIZE)
+        return 1;
+    memmove(start + tlen, lineptr, len - (lineptr - linebuf) + 1);
+    memcpy(start, d->df_text, tlen);
+    lineptr = start;
+    return 0;
+}
+
+int defsubid(const char* name)
+{
+    char* start = lineptr - strlen(name);
+    return defsubat(start < linebuf ? linebuf : start, name);
+}
+
+static int isany(const char* id, const char* const* words)
+{
+    for (; *words; ++words)
+        if (namecmp(id, *words, 1))
+            return 1;
+    return 0;
+}
+
+static const char* const nosubst[] = {
+    ".define", ".undefine", ".ifdef", ".ifndef", ".iifdef", ".iifndef", nullptr
+};
+static const char* const ifwords[] = { ".if", ".iif", nullptr };
+static const char* const defwords[] = { "def", "ndef", nullptr };
+
+void defsubst()
+{
+    if (!deflist)
+        return;
+    if (iifskip ? iifskip - 1 : condskip)
+        return;
+    char id[NAMESIZE];
+    char* lastpos = nullptr;
+    int same = 0;
+    int afterif = 0;
+    int c;
+    lineptr = linebuf;
+    while ((c = nextop()) != 0) {
+        if (afterif == 1 && c == ',') {
+            afterif = 2;
+            continue;
+        }
+        int cls = ctype(c);
+        if (cls & C_DIG) {
+            afterif = 0;
+            while (ctype(c = nextch()) & (C_LTR | C_DIG))
+                ;
+            backch(c);
+            continue;
+        }
+        if (!(cls & C_LTR)) {
+            afterif = 0;
+            continue;
+        }
+        char* start = lineptr - 1;
+        scanid(id, c);
+        if (afterif) {
+            afterif = 0;
+            if (isany(id, defwords))
+                return;
+        } else {
+            if (isany(id, nosubst))
+                return;
+            if (isany(id, ifwords)) {
+                afterif = 1;
+                continue;
+            }
+        }
+        char* before = lineptr;
+        if (defsubat(start, id)) {
+            errlet('s');
+            return;
+        }
+        if (lineptr != before) {
+            if (start == lastpos) {
+                if (++same >= SUBSAME) {
+                    errlet('s');
+                    return;
+                }
+            } else {
+                lastpos = start;
+                same = 0;
+            }
+        }
+    }
+}
+
+void dodefine(int value)
+{
+    char name[NAMESIZE];
+    char text[256];
+    scanid(name, -1);
+    defent* d = finddef(name);
+    if (value == 1) {
+        if (d)
+            d->df_active = 0;
+        return;
+    }
+    chkcomma(0);
+    text[0] = 0;
+    if (hasmore())
+        scanstr(text, sizeof text);
+    int fold = opt('z') != 0;
+    if (d) {
+        if (!namecmp(d->df_text, text, fold)) {
+            if (d->df_active)
+                errlet('m');
+            d->df_text = savestr(text);
+        }
+        d->df_active = 1;
+        return;
+    }
+    d = (defent*)getmem(sizeof(defent));
+    d->df_name = savestr(name);
+    d->df_text = savestr(text);
+    d->df_active = 1;
+    d->df_next = deflist;
+    deflist = d;
+    int h = namehash(name, 1);
+    d->df_hnext = defhash[h];
+    defhash[h] = d;
+}
+
+// The rest of a refused .include line is ignored.
+static void incfail()
+{
+    --incdepth;
+    errlet('i');
+    lineptr += strlen(lineptr);
+}
+
+void incopen()
+{
+    if (++incdepth > 6) {
+        incfail();
+        return;
+    }
+    if (incdepth > maxinc)
+        maxinc = incdepth;
+    char fn[512];
+    int plen = curnameidx;
+    if (plen > (int)strlen(curpath))
+        plen = (int)strlen(curpath);
+    if (plen > 511)
+        plen = 511;
+    memcpy(fn, curpath, plen);
+    fn[plen] = 0;
+    char* name = fn + plen;
+    try {
+        scanstr(name, (int)sizeof fn - plen);
+    } catch (qabort&) {
+        --incdepth;
+        throw;
+    }
+    mkfilspc(nameoffs(name) ? name : fn, "", 8);
+    FILE* fp = fopen(filspc, "r");
+    if (!fp) {
+        incfail();
+        return;
+    }
+    srcrec* r = (srcrec*)getmem(sizeof(srcrec));
+    r->objtyp = OBJ_INCL;
+    r->sr_skip = (uint16_t)(iifskip ? iifskip - 1 : condskip);
+    r->sr_level = (uint16_t)condlevel;
+    r->sr_lstctl = (uint16_t)lstctl;
+    r->sr_handle = fp;
+    r->sr_nameidx = (uint16_t)nameidx;
+    r->sr_path = savestr(filspc);
+    r->sr_base = curbase;   // the base name of the record being read (also below an inserted line)
+    if (pendinc) {
+        // A second .include on the same line: read after the first one, which then
+        // returns to it at its first line instead of to the including file.
+        srcrec* p = pendinc;
+        while (p->sr_next != cursrc)
+            p = p->sr_next;
+        r->sr_next = cursrc;
+        r->sr_line = (uint16_t)lineno;
+        p->sr_next = r;
+        p->sr_line = 0;
+    } else {
+        r->sr_next = cursrc;
+        r->sr_line = (uint16_t)lineno;
+        pendinc = r;
+    }
+    if (lstctl & LC_PAG)
+        pageline = 60;
+}
+
+void srcreset()
+{
+    for (defent* d = deflist; d; d = d->df_next)
+        d->df_active = 0;
+    for (srcrec* p = pendinc; p && p->objtyp == OBJ_INCL; p = p->sr_next) {
+        if (p->sr_handle)
+            fclose((FILE*)p->sr_handle);
+        p->sr_handle = nullptr;
+    }
+    incdepth = maxinc = 0;
+    traceflg = 0;
+    lineno = asmline = incline = mcrline = errlineno = 0;
+    if (firstasm) {
+        curpath = firstasm->sr_path;
+        curnameidx = firstasm->sr_nameidx;
+        curbase = firstasm->sr_base;
+    }
+    for (srcrec* r = srclist; r; r = r->sr_next)
+        if (r->objtyp == OBJ_ASM && r->sr_handle)
+            rewind((FILE*)r->sr_handle);
+    cursrc = srclist;
+    pendinc = pendmcr = nullptr;
+}
+
+void srcclose()
+{
+    for (srcrec* p = pendinc; p && p->objtyp == OBJ_INCL; p = p->sr_next) {
+        if (p->sr_handle)
+            fclose((FILE*)p->sr_handle);
+        p->sr_handle = nullptr;
+    }
+    for (srcrec* r = cursrc; r; r = r->sr_next) {
+        if (r->objtyp == OBJ_INCL && r->sr_handle) {
+            fclose((FILE*)r->sr_handle);
+            r->sr_handle = nullptr;
+        }
+    }
+    for (srcrec* r = srclist; r; r = r->sr_next) {
+        if (r->objtyp == OBJ_ASM && r->sr_handle) {
+            fclose((FILE*)r->sr_handle);
+            r->sr_handle = nullptr;
+        }
+    }
+}

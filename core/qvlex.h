@@ -45,6 +45,7 @@ struct defent {
     const char* df_name;
     const char* df_text;
     int df_active;
+    defent* df_hnext;       // chain of the lookup index
 };
 extern defent* deflist;
 

@@ -50,4 +50,5 @@ void procline();
 void setequ(const char* name, int kind);   // evaluates the expression at lineptr
 void chkphase(arearec* a, uint32_t v);
 void setarea(arearec* a);
+lclrec* lclfind(symrec* scope, uint32_t n);  // local label n of a label, or null
 int qvmain(int argc, char** argv);  // the program; main() in qvstart.cpp calls it

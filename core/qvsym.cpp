@@ -1,6 +1,8 @@
 // Symbols, operation-table index, areas, banks, string pool and tracked memory.
 #include "qvasm.h"
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 symrec* symhash[64];
 opentry* ophash[64];
@@ -10,16 +12,425 @@ bankrec* banklist;
 int asmblk;
 uint32_t memlimit;
 
-int namehash(const char*, int) { return 0; }
-int namecmp(const char*, const char*, int) { return 0; }
-void symboot() {}
-opentry* findop(const char*) { return nullptr; }
-symrec* findsym(const char*) { return nullptr; }
-symrec* entersym(const char*) { return nullptr; }
-arearec* findarea(const char*) { return nullptr; }
-bankrec* findbank(const char*) { return nullptr; }
-void allglob() {}
-void undefglob() {}
-const char* savestr(const char* s) { return s; }
-void* getmem(unsigned n) { return std::malloc(n); }
-void freemem() {}
+// ---------------------------------------------------------------- tracked memory
+
+// Every block from getmem carries a header that links it into the list freemem releases.
+union memhdr {
+    memhdr* mh_next;
+    std::max_align_t mh_align;
+};
+static memhdr* memlist;
+static uint64_t memused;          // bytes handed out by getmem (checked against memlimit)
+
+[[noreturn]] static void nomem()
+{
+    std::fprintf(stderr, "?Qelvar-Error-Out of space!\n");
+    asmquit(3);
+}
+
+void* getmem(unsigned n)
+{
+    if (memlimit && memused + n > memlimit)
+        nomem();
+    memhdr* h = (memhdr*)std::malloc(sizeof(memhdr) + n);
+    if (!h)
+        nomem();
+    h->mh_next = memlist;
+    memlist = h;
+    memused += n;
+    return h + 1;
+}
+
+// Raw arrays of the lookup indexes: outside the block list, released by freemem too.
+static void* rawcalloc(size_t n, size_t size)
+{
+    void* p = std::calloc(n, size);
+    if (!p)
+        nomem();
+    return p;
+}
+
+// ---------------------------------------------------------------- string pool
+
+constexpr unsigned POOLSIZE = 1024;
+static char* poolptr;             // next free byte of the current pool block
+static unsigned poolleft;         // bytes left in it
+
+const char* savestr(const char* s)
+{
+    size_t n = std::strlen(s) + 1;
+    if (n > POOLSIZE) {
+        // Too long for any block: a block of its own, so nothing is ever cut.
+        char* p = (char*)getmem((unsigned)n);
+        std::memcpy(p, s, n);
+        return p;
+    }
+    if (!poolptr || poolleft < n) {
+        poolptr = (char*)getmem(POOLSIZE);
+        poolleft = POOLSIZE;
+        ++asmblk;
+    }
+    char* p = poolptr;
+    std::memcpy(p, s, n);
+    poolptr += n;
+    poolleft -= (unsigned)n;
+    return p;
+}
+
+// ---------------------------------------------------------------- names
+
+int namehash(const char* name, int fold)
+{
+    unsigned h = 0;
+    for (const unsigned char* p = (const unsigned char*)name; *p; ++p)
+        h += fold ? chrfold[*p & 0x7F] : *p;
+    return (int)(h & 0x3F);
+}
+
+int namecmp(const char* a, const char* b, int fold)
+{
+    const unsigned char* p = (const unsigned char*)a;
+    const unsigned char* q = (const unsigned char*)b;
+    if (fold) {
+        for (;; ++p, ++q) {
+            if (chrfold[*p & 0x7F] != chrfold[*q & 0x7F])
+                return 0;
+            if (*p == 0 || *q == 0)
+                return *p == *q;
+        }
+    }
+    for (;; ++p, ++q) {
+        if (*p != *q)
+            return 0;
+        if (*p == 0)
+            return 1;
+    }
+}
+
+// Hash of the large lookup indexes; folds the same way namecmp does.
+static uint32_t bighash(const char* name, int fold)
+{
+    uint32_t h = 2166136261u;
+    for (const unsigned char* p = (const unsigned char*)name; *p; ++p) {
+        h ^= fold ? chrfold[*p & 0x7F] : *p;
+        h *= 16777619u;
+    }
+    return h ^ (h >> 15);
+}
+
+// ---------------------------------------------------------------- operation table
+
+// Open-addressed index over mne: of two rows with the same name the later one is kept.
+static opentry** opidx;
+static unsigned opidxmask;
+
+static void opinsert(opentry* op)
+{
+    unsigned i = bighash(op->op_name, 1) & opidxmask;
+    while (opidx[i] && !namecmp(opidx[i]->op_name, op->op_name, 1))
+        i = (i + 1) & opidxmask;
+    opidx[i] = op;
+}
+
+opentry* findop(const char* name)
+{
+    if (!opidx)
+        return nullptr;
+    unsigned i = bighash(name, 1) & opidxmask;
+    for (; opidx[i]; i = (i + 1) & opidxmask)
+        if (namecmp(opidx[i]->op_name, name, 1))
+            return opidx[i];
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- symbols
+
+// Predefined symbols: "." first, ".__.$$$." carries the end mark.
+static symrec presym[5];
+static const struct {
+    const char* name;
+    uint8_t attr;
+} preinit[5] = {
+    {".", 0},
+    {".__.ABS.", S_GLOBAL | S_ASSIGN},
+    {".__.CPU.", S_LOCAL | S_ASSIGN},
+    {".__.H$L.", S_LOCAL | S_ASSIGN},
+    {".__.$$$.", S_LOCAL | S_ASSIGN | S_LASTPRE},
+};
+
+// The large symbol index: chains through sy_hnext, grown by rehashing at load 1.
+static symrec** symidx;
+static unsigned symidxsize;
+static unsigned symcount;
+static int symfold;               // the -z rule the index was built with
+
+constexpr unsigned SYMIDXMIN = 1024;
+constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
+static symrec* slabnext;
+static unsigned slableft;
+
+static void symgrow()
+{
+    unsigned nsize = symidxsize * 2;
+    symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
+    for (unsigned i = 0; i < symidxsize; ++i) {
+        symrec* s = symidx[i];
+        while (s) {
+            symrec* next = s->sy_hnext;
+            unsigned j = bighash(s->sy_name, symfold) & (nsize - 1);
+            s->sy_hnext = n[j];
+            n[j] = s;
+            s = next;
+        }
+    }
+    std::free(symidx);
+    symidx = n;
+    symidxsize = nsize;
+}
+
+// Links a symbol at the head of its bucket and into the index.
+static void symlink(symrec* s)
+{
+    int b = namehash(s->sy_name, symfold);
+    s->sy_next = symhash[b];
+    symhash[b] = s;
+    if (++symcount > symidxsize)
+        symgrow();
+    unsigned j = bighash(s->sy_name, symfold) & (symidxsize - 1);
+    s->sy_hnext = symidx[j];
+    symidx[j] = s;
+}
+
+static void symidxinit()
+{
+    std::free(symidx);
+    symidx = (symrec**)rawcalloc(SYMIDXMIN, sizeof(symrec*));
+    symidxsize = SYMIDXMIN;
+    symcount = 0;
+}
+
+symrec* findsym(const char* name)
+{
+    if (!symidx)
+        return nullptr;
+    unsigned j = bighash(name, symfold) & (symidxsize - 1);
+    for (symrec* s = symidx[j]; s; s = s->sy_hnext)
+        if (namecmp(s->sy_name, name, symfold))
+            return s;
+    return nullptr;
+}
+
+symrec* entersym(const char* name)
+{
+    if (symrec* s = findsym(name))
+        return s;
+    if (!symidx)
+        symidxinit();
+    if (!slableft) {
+        slabnext = (symrec*)getmem(SYMSLAB * sizeof(symrec));
+        slableft = SYMSLAB;
+    }
+    symrec* s = slabnext++;
+    --slableft;
+    std::memset(s, 0, sizeof *s);
+    s->sy_name = savestr(name);
+    symlink(s);
+    return s;
+}
+
+void allglob()
+{
+    for (symrec* b : symhash)
+        for (symrec* s = b; s; s = s->sy_next)
+            if (s->sy_kind == 1 && !(s->sy_attr & S_LOCAL) && s != lcsym)
+                s->sy_attr |= S_GLOBAL;
+}
+
+void undefglob()
+{
+    for (symrec* b : symhash)
+        for (symrec* s = b; s; s = s->sy_next)
+            if (s->sy_kind == 0 && !(s->sy_attr & S_LOCAL))
+                s->sy_attr |= S_GLOBAL;
+}
+
+// ---------------------------------------------------------------- areas and banks
+
+// Case-insensitive index over a list that only grows at its head. New heads are
+// picked up at the next lookup; of two records with one name the newer one is found.
+struct listidx {
+    const void** slot;
+    unsigned* gen;                // sync round in which the slot was filled
+    unsigned mask;
+    unsigned count;
+    unsigned round;
+    const void* synced;           // list head at the last sync
+};
+static listidx areaidx, bankidx;
+
+static const char* areaname(const void* p) { return ((const arearec*)p)->ar_name; }
+static const void* areanext(const void* p) { return ((const arearec*)p)->ar_next; }
+static const char* bankname(const void* p) { return ((const bankrec*)p)->bk_name; }
+static const void* banknext(const void* p) { return ((const bankrec*)p)->bk_next; }
+
+static void lidxclear(listidx* x)
+{
+    std::free(x->slot);
+    std::free(x->gen);
+    *x = listidx{};
+}
+
+// Puts one record in; an equal name from an earlier round is replaced.
+static void lidxput(listidx* x, const void* p, const char* (*nameof)(const void*))
+{
+    const char* name = nameof(p);
+    if (!name)
+        return;
+    unsigned i = bighash(name, 1) & x->mask;
+    while (x->slot[i]) {
+        if (namecmp(nameof(x->slot[i]), name, 1)) {
+            if (x->gen[i] != x->round) {
+                x->slot[i] = p;
+                x->gen[i] = x->round;
+            }
+            return;
+        }
+        i = (i + 1) & x->mask;
+    }
+    x->slot[i] = p;
+    x->gen[i] = x->round;
+    ++x->count;
+}
+
+static void lidxsync(listidx* x, const void* head, const char* (*nameof)(const void*),
+                     const void* (*nextof)(const void*))
+{
+    if (x->slot && head == x->synced)
+        return;
+    // New records sit in front of the head of the last sync.
+    unsigned fresh = 0;
+    const void* p = head;
+    while (p && p != x->synced) {
+        ++fresh;
+        p = nextof(p);
+    }
+    int full = !x->slot || p != x->synced || 2 * (x->count + fresh) + 2 > x->mask + 1;
+    ++x->round;
+    if (full) {
+        unsigned total = 0;
+        for (p = head; p; p = nextof(p))
+            ++total;
+        unsigned need = 16;
+        while (need < 2 * total + 2)
+            need *= 2;
+        std::free(x->slot);
+        std::free(x->gen);
+        x->slot = (const void**)rawcalloc(need, sizeof(void*));
+        x->gen = (unsigned*)rawcalloc(need, sizeof(unsigned));
+        x->mask = need - 1;
+        x->count = 0;
+        for (p = head; p; p = nextof(p))
+            lidxput(x, p, nameof);
+    } else {
+        for (p = head; p != x->synced; p = nextof(p))
+            lidxput(x, p, nameof);
+    }
+    x->synced = head;
+}
+
+static const void* lidxfind(listidx* x, const char* name, const char* (*nameof)(const void*))
+{
+    unsigned i = bighash(name, 1) & x->mask;
+    for (; x->slot[i]; i = (i + 1) & x->mask)
+        if (namecmp(nameof(x->slot[i]), name, 1))
+            return x->slot[i];
+    return nullptr;
+}
+
+arearec* findarea(const char* name)
+{
+    lidxsync(&areaidx, arealist, areaname, areanext);
+    return (arearec*)lidxfind(&areaidx, name, areaname);
+}
+
+bankrec* findbank(const char* name)
+{
+    lidxsync(&bankidx, banklist, bankname, banknext);
+    return (bankrec*)lidxfind(&bankidx, name, bankname);
+}
+
+// ---------------------------------------------------------------- start and end
+
+void symboot()
+{
+    // Operation rows, in table order up to the last one; a later row heads its chain.
+    for (opentry*& b : ophash)
+        b = nullptr;
+    unsigned nops = 0;
+    for (opentry* op = mne;; ++op) {
+        ++nops;
+        if (op->op_flags & OPF_LAST)
+            break;
+    }
+    std::free(opidx);
+    unsigned size = 64;
+    while (size < 2 * nops)
+        size *= 2;
+    opidx = (opentry**)rawcalloc(size, sizeof(opentry*));
+    opidxmask = size - 1;
+    for (opentry* op = mne;; ++op) {
+        int h = namehash(op->op_name, 1);
+        op->op_link = ophash[h];
+        ophash[h] = op;
+        opinsert(op);
+        if (op->op_flags & OPF_LAST)
+            break;
+    }
+
+    // Predefined symbols, hashed by the -z rule.
+    for (symrec*& b : symhash)
+        b = nullptr;
+    symfold = opt('z') != 0;
+    symidxinit();
+    for (int i = 0; i < 5; ++i) {
+        symrec* s = &presym[i];
+        std::memset(s, 0, sizeof *s);
+        s->sy_name = preinit[i].name;
+        s->sy_kind = 1;
+        s->sy_attr = preinit[i].attr;
+        symlink(s);
+    }
+    lcsym = &presym[0];
+    abssym = &presym[1];
+    cpusym = &presym[2];
+    hlsym = &presym[3];
+    mcrsym = &presym[4];
+
+    arealist = &_DATA;
+    banklist = &_DSEG;
+    lidxclear(&areaidx);
+    lidxclear(&bankidx);
+}
+
+void freemem()
+{
+    while (memlist) {
+        memhdr* h = memlist;
+        memlist = h->mh_next;
+        std::free(h);
+    }
+    memused = 0;
+    poolptr = nullptr;
+    poolleft = 0;
+    slabnext = nullptr;
+    slableft = 0;
+    std::free(opidx);
+    opidx = nullptr;
+    std::free(symidx);
+    symidx = nullptr;
+    symidxsize = symcount = 0;
+    for (symrec*& b : symhash)
+        b = nullptr;
+    lidxclear(&areaidx);
+    lidxclear(&bankidx);
+}

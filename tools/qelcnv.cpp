@@ -1,2 +1,210 @@
 // qelcnv: turns a listing into a self-checking source file (a.out).
-int main() { return 0; }
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+// Character classes of the assemblers, indexed by the low 7 bits.
+static const uint8_t chrclass[128] = {
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00, 0x80, 0x80, 0x00, 0x80, 0x80, 0x80,
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+    //  sp     !     "     #     $     %     &     '     (     )     *     +     ,     -     .     /
+    0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x04, 0x00, 0x00, 0x00, 0x04, 0x04, 0x00, 0x04, 0x01, 0x04,
+    //   0     1     2     3     4     5     6     7     8     9     :     ;     <     =     >     ?
+    0x7A, 0x7A, 0x72, 0x72, 0x72, 0x72, 0x72, 0x72, 0x62, 0x62, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00,
+    //   @     A     B     C     D     E     F     G     H     I     J     K     L     M     N     O
+    0x00, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    //   P     Q     R     S     T     U     V     W     X     Y     Z     [     \     ]     ^     _
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x04, 0x01,
+    //   `     a     b     c     d     e     f     g     h     i     j     k     l     m     n     o
+    0x00, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    //   p     q     r     s     t     u     v     w     x     y     z     {     |     }     ~   DEL
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x04, 0x00, 0x00, 0x00,
+};
+
+// Lower-case fold: the identity except A-Z.
+static const uint8_t chrfold[128] = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
+    0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
+    0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
+    0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F,
+    0x40,  'a',  'b',  'c',  'd',  'e',  'f',  'g',  'h',  'i',  'j',  'k',  'l',  'm',  'n',  'o',
+     'p',  'q',  'r',  's',  't',  'u',  'v',  'w',  'x',  'y',  'z', 0x5B, 0x5C, 0x5D, 0x5E, 0x5F,
+    0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F,
+    0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F,
+};
+
+constexpr uint8_t C_OCT = 0x10, C_DEC = 0x20, C_HEX = 0x40;
+
+// Layout by radix (hexadecimal, octal, decimal), then address width 2 / 3 / 4.
+struct cnvfmt {
+    int n;  // address column
+    int e;  // address digits
+    int w;  // digits per code byte
+    int d;  // code bytes per line
+};
+static const cnvfmt cnvfmts[3][3] = {
+    {{3, 4, 2, 6}, {6, 6, 2, 7}, {4, 8, 2, 7}},
+    {{3, 6, 3, 4}, {5, 8, 3, 5}, {2, 11, 3, 5}},
+    {{4, 5, 3, 4}, {5, 8, 3, 5}, {3, 10, 3, 5}},
+};
+static const uint8_t digclass[3] = {C_HEX, C_OCT, C_DEC};
+
+static int radix;           // 0 hexadecimal, 1 octal, 2 decimal
+static int width = 2;       // address width in bytes
+static int cycdig = 2;      // digits of the listing's cycle column
+
+static std::string line;    // the current listing line
+static std::string outl;    // the line being written to a.out
+
+// The character at a column; past the end of the line a blank.
+static int at(size_t i) { return i < line.size() ? (uint8_t)line[i] : ' '; }
+static int cls(int c) { return chrclass[c & 0x7F]; }
+static int isdig(int c) { return (cls(c) & digclass[radix]) != 0; }
+
+// Reads one whole line, line ends and carriage returns removed, trailing blanks and tabs
+// stripped; 0 at the end of the file.
+static int readln(FILE* fp)
+{
+    line.clear();
+    int c = std::getc(fp);
+    if (c == EOF)
+        return 0;
+    for (; c != EOF && c != '\n'; c = std::getc(fp))
+        if (c != '\r')
+            line.push_back((char)c);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+    return 1;
+}
+
+static void usage(int code)
+{
+    std::printf("Usage: [-dqx234] file\n");
+    std::exit(code);
+}
+
+// Converts one listing line, writing the source line it yields to out.
+static void convline(FILE* out)
+{
+    const cnvfmt& f = cnvfmts[radix][width - 2];
+    const int k = cycdig - 2;
+    size_t c = width == 2 ? 25 : 33;
+    const size_t l = (width == 2 ? 26 : 34) + k;
+    const size_t s = (width == 2 ? 32 : 40) + k;
+    int d = f.d;
+    if (at(c - 3) == '[' && at(c + k) == ']') {
+        c -= radix == 0 ? 3 : 4;
+        --d;
+    }
+
+    // Address and byte fields hold only digits and blanks.
+    const size_t n = f.n, e = f.e, w = f.w;
+    const size_t fields = n + e + (size_t)d * (w + 1);
+    for (size_t i = n; i < fields; ++i)
+        if (!isdig(at(i)) && cls(at(i)) != 0)
+            return;
+
+    int code = 1;
+    for (size_t i = n + e + 1; i <= n + e + w; ++i)
+        if (!isdig(at(i)))
+            code = 0;
+    if (!code) {
+        for (size_t i = l; i < l + 5; ++i)
+            if (!(cls(at(i)) & C_DEC) && cls(at(i)) != 0)
+                return;
+        if (line.size() > s)
+            std::fwrite(line.data() + s, 1, line.size() - s, out);
+        std::putc('\n', out);
+        return;
+    }
+
+    size_t end = 0;
+    for (size_t i = 0; i < c; ++i)
+        if (isdig(at(i)))
+            end = i + 1;
+    if (line.size() <= s)
+        return;
+    size_t stop = line.find(';', s);
+    if (stop == std::string::npos)
+        stop = line.size();
+    else
+        while (stop > s && line[stop - 1] == '\t')
+            --stop;
+    outl.assign(line, s, stop - s);
+    int col = 0;
+    for (char ch : outl)
+        col = ch == '\t' ? (col / 8 + 1) * 8 : col + 1;
+    if (col > 39) {
+        outl.push_back('\t');
+        if (col % 8 == 7)
+            outl.push_back('\t');
+    } else {
+        for (; col < 40; col = (col / 8 + 1) * 8)
+            outl.push_back('\t');
+    }
+    outl.push_back(';');
+    if (end > n + e)
+        outl.append(line, n + e, end - (n + e));
+    outl.push_back('\n');
+    std::fwrite(outl.data(), 1, outl.size(), out);
+}
+
+static int run(int argc, char** argv)
+{
+    std::printf("\n");
+    FILE* in = nullptr;
+    FILE* out = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const char* p = argv[i];
+        if (*p == '-') {
+            for (++p; *p; ++p) {
+                switch (*p) {
+                case 'd': case 'D': radix = 2; break;
+                case 'q': case 'Q': radix = 1; break;
+                case 'x': case 'X': radix = 0; break;
+                case '2': width = 2; break;
+                case '3': width = 3; break;
+                case '4': width = 4; break;
+                case 'n': case 'N':
+                    if (p[1] >= '2' && p[1] <= '4')
+                        cycdig = *++p - '0';
+                    break;
+                default: usage(3);
+                }
+            }
+        } else if (in) {
+            std::printf("\r\nToo many files.\r\n");
+            return 3;
+        } else {
+            in = std::fopen(p, "r");
+            if (!in) {
+                std::printf("\r\nFile %s not found\r\n", p);
+                return 3;
+            }
+            out = std::fopen("a.out", "w");
+            if (!out) {
+                std::printf("\r\nFile a.out not opened\r\n");
+                return 3;
+            }
+        }
+    }
+    if (!in)
+        usage(1);
+    while (readln(in))
+        convline(out);
+    std::fclose(in);
+    std::fclose(out);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (std::bad_alloc&) {
+        std::printf("\r\nOut of memory\r\n");
+        return 3;
+    }
+}

@@ -1,0 +1,2 @@
+.define val /5/
+x = val

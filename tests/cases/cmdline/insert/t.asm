@@ -1,0 +1,2 @@
+ .opcode 3
+y = x

@@ -1,0 +1,33 @@
+	.macro	m
+	.byte	1
+	.endm
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m
+	m

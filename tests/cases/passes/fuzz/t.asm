@@ -1,0 +1,3 @@
+.blkb n
+lab:
+n = n + 1

@@ -1,0 +1,3 @@
+;!first
+ .opcode 1
+;!second

@@ -1,0 +1,3 @@
+	.include "x.inc"
+	.msg /main end/
+	.error 1

@@ -1,0 +1,3 @@
+	.msg /s/
+	.include "s.asm"
+	.msg /t/

@@ -1,0 +1,3 @@
+	.msg /t1/
+	.include "t.inc"
+	.msg /t3/

@@ -1,0 +1,5 @@
+	.macro m
+	.msg /in m/
+	.endm
+	m
+	.msg /end/

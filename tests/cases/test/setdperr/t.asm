@@ -1,0 +1,3 @@
+	.setdp	0x180
+	.setdp	0, nosuch
+	.setdp	0x100,

@@ -1,0 +1,3 @@
+	.opcode	0x01
+	.32bit
+	.opcode	0x02

@@ -1,0 +1,3 @@
+	.32bit
+	.8bit
+	.opcode	5
