@@ -577,19 +577,19 @@ static void doascii(int value) {
             count++;
             continue;
         }
-        int pend = -1, c;
+        int c;
+        if (value != 1) {
+            while ((c = strch(d)) >= 0) packbyte(u, c, &word, &k);
+            continue;
+        }
+        // .ascis holds each character back until it is known whether it ends the last string.
+        int pend = -1;
         while ((c = strch(d)) >= 0) {
-            if (pend >= 0) packbyte(u, value == 1 ? pend & 0x7F : pend, &word, &k);
+            if (pend >= 0) packbyte(u, pend & 0x7F, &word, &k);
             pend = c;
             count++;
         }
-        if (pend >= 0) {
-            if (value == 1) {
-                pend &= 0x7F;
-                if (!hasmore()) pend |= 0x80;
-            }
-            packbyte(u, pend, &word, &k);
-        }
+        if (pend >= 0) packbyte(u, (pend & 0x7F) | (hasmore() ? 0 : 0x80), &word, &k);
     }
     if (value == 2) packbyte(u, 0, &word, &k);
     if (value == 1 && count == 0) packbyte(u, 0x80, &word, &k);
@@ -715,16 +715,17 @@ void coredir(opentry* op) {
 
 // .page [expression]: the next listed line starts a page.
 void dopage() {
+    lsttype = 0;
     int act = 1;
     if (condskip) act = hasmore() && evalconst() != 0;
     if (act) pageline = (lstctl & LC_PAG) ? 60 : 1;
-    lsttype = 0;
 }
 
 // .list (0) / .nlist (1) [(words)] [expression].
 void dolist(opentry* op) {
     int nlist = op->op_value == 1;
     int words = 0, bang = 0, force = 0, mask = 0;
+    lsttype = 0;
     while (hasmore()) {
         int c = nextch();
         if (c == '(') {
@@ -732,10 +733,11 @@ void dolist(opentry* op) {
             wordlist(lstwords, &mask, &bang);
         } else if (c != ',') {
             backch(c);
+            char* at = lineptr;
             force = evalconst() != 0;
+            if (lineptr == at) errsyntax();
         }
     }
-    lsttype = 0;
     if (condskip && !force) return;
     if (!words) {
         lstctl = nlist ? 0 : 0x3FF;

@@ -487,12 +487,12 @@ static const char* exprname(const char* id, char* buf)
 {
     size_t n = std::strlen(id);
     size_t k = 0;
-    while (k < n && isdec(id[k] & 0x7F))
+    while (k < n && isdec(peekc(id + k)))
         ++k;
-    if (k > 0 && k + 1 == n && id[k] == '$') {
+    if (k > 0 && k + 1 == n && peekc(id + k) == '$') {
         uint32_t num = 0;
         for (size_t i = 0; i < k; ++i)
-            num = num * 10 + (uint32_t)(id[i] - '0');
+            num = num * 10 + (uint32_t)(peekc(id + i) - '0');
         lclrec* r = lblscope ? lclfind(lblscope, num) : nullptr;
         std::snprintf(buf, NAMESIZE, "%.32s.%.80s.%d$", modbase(),
                       lblscope ? lblscope->sy_name : "", (int)num);

@@ -337,7 +337,7 @@ static void setcurfile()
 int nxtline()
 {
     char t[640];
-    while (cursrc) {
+    while (cursrc || pendinc || pendmcr) {
         if (pendinc) {
             cursrc = pendinc;
             pendinc = nullptr;

@@ -33,29 +33,32 @@ extern srcrec* firstasm;    // first source-file record
 extern srcrec* cursrc;      // current record
 extern srcrec* pendinc;     // include record entered at the next line
 extern srcrec* pendmcr;     // expansion record entered at the next line
-extern int lineno, asmline, incline, mcrline, errlineno;
-extern const char* curpath;
-extern int curnameidx;
-extern const char* curbase;
-extern int incdepth, maxinc;
+extern int lineno;          // number of the current line in its input
+extern int asmline, incline, mcrline; // running counters: source file, include file, expansion
+extern int errlineno;       // number shown for the line (srclineno)
+extern const char* curpath; // path of the file being read (the nearest file for macro lines)
+extern int curnameidx;      // offset of the file-name part in curpath
+extern const char* curbase; // base name of the command-line source file being read
+extern int incdepth, maxinc; // include nesting (0-6) and its maximum in the pass
 extern int traceflg;        // ins 0x01, asm 0x02, inc 0x04, mcr 0x10, rpt 0x20
 
+// A .define entry; entries are never removed.
 struct defent {
-    defent* df_next;
+    defent* df_next;        // next entry of deflist
     const char* df_name;
     const char* df_text;
-    int df_active;
+    int df_active;          // set by .define, cleared by .undefine and at each pass start
     defent* df_hnext;       // chain of the lookup index
 };
-extern defent* deflist;
+extern defent* deflist;     // newest first
 
 void srcappend(srcrec* r);  // appends a record to the command-line list
-int nxtline();
-int srclineno();
-void stripeol(char* line);
-void defsubst();
-int defsubid(const char* name);
-defent* finddef(const char* name);
+int nxtline();              // 1 with the next line in linebuf, 0 at the end of the pass
+int srclineno();            // the line number to show; also left in errlineno
+void stripeol(char* line);  // removes every CR and LF
+void defsubst();            // .define substitution over linebuf
+int defsubid(const char* name); // substitutes the name ending at lineptr; 1 when too long
+defent* finddef(const char* name); // the entry of that name, active or not (case rule of -z)
 void dodefine(int value);   // .define (0) / .undefine (1)
 void incopen();             // .include: opens the file named at lineptr
 void srcreset();            // pass start: reader state, rewind, defines inactive

@@ -147,8 +147,8 @@ FILE* openfile(const char* name, const char* ext, int flags) {
     return fp;
 }
 
-// A pooled copy of the first n characters of s; names too long for a pool block get a block of
-// their own (they only reach the "<filspc to long>" message).
+// A pooled copy of the first n characters of s; longer texts (inserted lines, over-long names that
+// only reach the "<filspc to long>" message) get a block of their own.
 static const char* keepstr(const char* s, size_t n) {
     if (n < FILSPCSIZE) {
         char buf[FILSPCSIZE];
@@ -515,7 +515,9 @@ void procline() {
             continue;
         }
         lineptr = namend;
-        macdef* mac = mcrfind(id);
+        // Only back-end rows and unknown names can be replaced by a macro.
+        bool replaceable = !op || op->op_type == OP_WIDTH || op->op_type > OP_CONST;
+        macdef* mac = replaceable ? mcrfind(id) : nullptr;
         if (!op && !mac && !condskip) {
             int c2 = nextnb();
             if (ctype(c2) == C_LTR) {

@@ -1,6 +1,5 @@
 // Code output routines and the relocatable object file.
 #include "qvasm.h"
-#include <climits>
 
 uint8_t lstbyt[LSTBYTES];
 uint16_t lstflg[LSTBYTES];
@@ -69,14 +68,14 @@ static int bytemark(int k)
 
 // ---------------------------------------------------------------- listing capture
 
+// Bytes beyond the capture arrays are dropped; lstcnt never exceeds LSTBYTES.
 void lstcap(int b, int flag)
 {
     if (lstcnt >= 0 && lstcnt < LSTBYTES) {
         lstbyt[lstcnt] = (uint8_t)b;
         lstflg[lstcnt] = (uint16_t)flag;
-    }
-    if (lstcnt < INT_MAX)
         ++lstcnt;
+    }
 }
 
 void lstcapn(int n, uint32_t v, int flag)

@@ -4,7 +4,7 @@
 
 extern uint8_t lstbyt[LSTBYTES];    // bytes captured for the line's listing
 extern uint16_t lstflg[LSTBYTES];   // their relocation flags
-extern int lstcnt;                  // number captured (may exceed LSTBYTES: the rest dropped)
+extern int lstcnt;                  // number captured (at most LSTBYTES: later bytes are dropped)
 
 int outabs1(uint32_t v);
 int outabs2(uint32_t v);

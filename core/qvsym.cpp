@@ -189,7 +189,7 @@ static void symgrow()
 }
 
 // Links a symbol at the head of its bucket and into the index.
-static void symlink(symrec* s)
+static void symadd(symrec* s)
 {
     int b = namehash(s->sy_name, symfold);
     s->sy_next = symhash[b];
@@ -234,7 +234,7 @@ symrec* entersym(const char* name)
     --slableft;
     std::memset(s, 0, sizeof *s);
     s->sy_name = savestr(name);
-    symlink(s);
+    symadd(s);
     return s;
 }
 
@@ -398,7 +398,7 @@ void symboot()
         s->sy_name = preinit[i].name;
         s->sy_kind = 1;
         s->sy_attr = preinit[i].attr;
-        symlink(s);
+        symadd(s);
     }
     lcsym = &presym[0];
     abssym = &presym[1];

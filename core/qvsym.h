@@ -14,6 +14,8 @@ extern bankrec* banklist;
 extern int asmblk;              // pool blocks taken (-t statistics)
 extern uint32_t memlimit;       // tests only: fail getmem after this many bytes (0 = never)
 
+// Symbol lookups hash and compare by the -z rule in force when symboot ran.
+
 int namehash(const char* name, int fold);
 int namecmp(const char* a, const char* b, int fold);
 void symboot();
@@ -25,5 +27,5 @@ bankrec* findbank(const char* name);
 void allglob();
 void undefglob();
 const char* savestr(const char* s);
-void* getmem(unsigned n);
+void* getmem(unsigned n);       // never null: out of memory ends the run with status 3
 void freemem();

@@ -1,24 +1,6 @@
 // Unit tests of the routines shared by back ends, through the real line buffer and output routines.
 #include "bkcom.h"
-#include <cstdio>
-#include <cstring>
-
-static int failures;
-
-static void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::printf("FAIL: %s\n", what);
-        ++failures;
-    }
-}
-
-// Puts text into the line buffer and the cursor at its start.
-static void setline(const char* text)
-{
-    std::snprintf(linebuf, sizeof linebuf, "%s", text);
-    lineptr = linebuf;
-}
+#include "unitcheck.h"
 
 static int at() { return (int)(lineptr - linebuf); }
 
@@ -39,22 +21,6 @@ static void newline()
     lcsym->sy_area = &_CODE;
     lcsym->sy_value = 0x100;
     _CODE.ar_loc = 0x100;
-}
-
-// The line's error report as errshow writes it to the listing.
-static bool reported(const char* text)
-{
-    lstfp = std::tmpfile();
-    if (lstfp == nullptr)
-        return false;
-    errshow();
-    std::rewind(lstfp);
-    char buf[512];
-    size_t n = std::fread(buf, 1, sizeof buf - 1, lstfp);
-    buf[n] = 0;
-    std::fclose(lstfp);
-    lstfp = nullptr;
-    return std::strstr(buf, text) != nullptr;
 }
 
 static expval relv(arearec* a, uint32_t v)
@@ -397,9 +363,5 @@ int main()
     testmchbr8();
     testovrsize();
     testformbits();
-    if (failures) {
-        std::printf("%d check(s) failed\n", failures);
-        return 1;
-    }
-    return 0;
+    return checked();
 }

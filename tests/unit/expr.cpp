@@ -49,7 +49,7 @@ static const row rows[] = {
     {"0x(A+1)", 11},
     {"$%(11)", 3},
     {"0b102", 2, "", "k", "2"},
-    {"0o8", 0, "", "u", "", 2, 10, "", nullptr, 0, nullptr, "t", 1},
+    {"0o8", 0, "", "k", "8"},
     {"^z1", 0, "", "q", "z1"},
     {"^", 0, "", "q"},
     // csn: only x is a prefix letter.
@@ -107,7 +107,7 @@ static const row rows[] = {
     {"-1 >> 8", 0xFFFF, "", "", "", 3},
     {"-1 >> 8", 0xFFFFFF, "", "", "", 4},
     {"1 >> 32", 0, "", "", "", 4},
-    {"4 >>> 1", 0, "", "q"},
+    {"4 >>> 1", 4},
     {"1 < 2", 0, "", "q", "", 2, 10, "", "Binary operator >> or << expected"},
     {"1 > 2", 0, "", "q", "", 2, 10, "", "Binary operator >> or << expected"},
     // Unary minus and complement in every width, not fitted.
@@ -189,13 +189,13 @@ static const row rows[] = {
     {"lab1 / 0", 0, "", "rz", "", 2, 10, "n"},
     {"lab1 / 0", 0, "", "z", "", 2, 10, "", nullptr, 0, nullptr, "t", 1},
     {"lab1 / lab0", 0, "", "", "", 2, 10, "", nullptr, 0, nullptr, "t", 0},
-    {"lab1 / lab0", 0, "", "rz", "", 2, 10, "n", nullptr, 0, nullptr, "t", 4},
+    {"lab1 / lab0", 0, "", "rz", "", 2, 10, "n", nullptr, 0, nullptr, "t", 3},
     // Expression symbols in passes 1 and 2.
     {"lab1 - dlab", 0, "@c1_1", "", "", 2, 10, "1", nullptr, 0, "^D(c1.lab1 - c1.dlab)", "c1", 0},
     {"lab1 - dlab", 0, "@c1_1", "", "", 2, 10, "2", nullptr, 0, "^D(c1.lab1 - c1.dlab)", "c1", 0},
     {"lab1-dlab  , 5", 0, "@c2_1", "", ", 5", 2, 16, "1", nullptr, 0, "^X(c2.lab1-c2.dlab)", "c2"},
     {"lab1 * 2", 0, "@c3_1", "", "", 2, 8, "1", nullptr, 0, "^O(c3.lab1 * 2)", "c3"},
-    {"lab1 * 2", 0, "@c4_1", "", "", 2, 2, "1", nullptr, 0, "^B(c4.lab1 * 2)", "c4"},
+    {"lab1 * 10", 0, "@c4_1", "", "", 2, 2, "1", nullptr, 0, "^B(c4.lab1 * 10)", "c4"},
     {". - dlab", 0, "@c5_2", "", "", 2, 10, "1", nullptr, 0, "^D(c5_1 - c5.dlab)", "c5"},
     {"5$ - dlab", 0, "@c6_1", "", "", 2, 10, "1", nullptr, 0, "^D(c6...5$ - c6.dlab)", "c6"},
     {"gsym - lab1", 0, "@c7_1", "", "", 2, 10, "1", nullptr, 0, "^D(gsym - c7.lab1)", "c7"},
@@ -350,7 +350,7 @@ static void bounds()
     evalexp(&e);
     check(e.e_addr == 1 && errnlet == 0, "758 unary minus signs");
 
-    std::string prefixes = repeat("0x", 379) + "1";
+    std::string prefixes = repeat("^x", 379) + "1";
     setline(prefixes.c_str());
     expclear(&e);
     bool q = false;
@@ -453,14 +453,16 @@ static void generated()
     lab1->sy_attr &= (uint8_t)~S_GLOBAL;
 
     exprcnt = 0;
+    curbase = "h";
     lcsym->sy_value = 0x104;
     setline(". - dlab");
     expclear(&e);
     evalexp(&e);
-    symrec* d = findsym("g_1");
+    symrec* d = findsym("h_1");
     check(d && d->sy_value == 0x104 && d->sy_area == &_CODE, "'.' gets a generated symbol of its value");
     lcsym->sy_value = 0x100;
 
+    curbase = "g";
     symrec* l5 = findsym("g...5$");
     check(!l5, "no local-label symbol before it is used");
     exprcnt = 0;
@@ -471,6 +473,48 @@ static void generated()
     check(l5 && l5->sy_value == 0x44 && l5->sy_area == &_CODE && std::strcmp(l5->sy_text, "5$") == 0,
           "a local label gets a generated symbol");
     passno = 0;
+}
+
+// A back-end term: "@@" is the value 0x99; anything else is left to the core.
+static int hookcalls;
+static int atterm(expval* e)
+{
+    ++hookcalls;
+    if (lineptr[0] == '@' && lineptr[1] == '@') {
+        lineptr += 2;
+        e->e_mode = 1;
+        e->e_addr = 0x99;
+        return 1;
+    }
+    return 0;
+}
+
+static void hooked()
+{
+    setaddrw(2);
+    curradix = 10;
+    passno = 0;
+    termhook = atterm;
+    const struct {
+        const char* text;
+        uint32_t value;
+        int calls;
+    } cases[] = {
+        {"@@", 0x99, 1}, {"1 + @@", 0x9A, 2}, {"#@@", 0x99, 1}, {"(@@)", 0x99, 1},
+        {"-@@", 0xFFFFFF67, 2}, {"0x(@@)", 0x99, 2}, {"7", 7, 1},
+    };
+    for (const auto& c : cases) {
+        hookcalls = 0;
+        setline(c.text);
+        expval e;
+        expclear(&e);
+        evalexp(&e);
+        if (e.e_addr != c.value || hookcalls != c.calls || errnlet != 0 || *lineptr) {
+            std::printf("expr: termhook \"%s\": value 0x%X, %d calls\n", c.text, e.e_addr, hookcalls);
+            ++fails;
+        }
+    }
+    termhook = nullptr;
 }
 
 // Conversion of a 'z' and 'r' held while conversion is allowed, and no conversion in pass 0.
@@ -595,6 +639,7 @@ int main()
     bounds();
     generated();
     misc();
+    hooked();
     if (fails)
         std::printf("expr: %d failed\n", fails);
     return fails != 0;

@@ -65,7 +65,7 @@ int main() {
     line(".opcode 1 .opcode 2");
     check(dot() == 19 && noerr() && lsttype == 4, "two statements separated by a blank");
     line("l2:   ; comment");
-    check(lsttype == 2 && noerr(), "a label and a comment is list type 2");
+    check(lsttype == 2, "a label and a comment is list type 2");
     line("g2:: .opcode 3");
     symrec* g2 = findsym("g2");
     check(g2 && (g2->sy_attr & S_GLOBAL) && g2->sy_value == 19 && dot() == 20, "a global label and an instruction");

@@ -1,18 +1,7 @@
 // Unit tests of the test back end: its tables, mchinit, and machine for rows the source cannot reach.
 #include "qvasm.h"
 #include "testmch.h"
-#include <cstdio>
-#include <cstring>
-
-static int failures;
-
-static void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::printf("FAIL: %s\n", what);
-        ++failures;
-    }
-}
+#include "unitcheck.h"
 
 static void testtables()
 {
@@ -78,6 +67,7 @@ static void testbadrow()
     lineptr = linebuf;
     machine(&bad);
     check(errnlet == 1 && errlets[0] == 'o', "an unknown row type reports o");
+    check(reported("<o> Internal Opcode Error.\n"), "an unknown row type: its message");
     check(lstcycles == 0x7FFE, "an unknown row type: cycle code 254, not listed");
     check(lstcnt == 0, "an unknown row type writes nothing");
 }
@@ -89,9 +79,5 @@ int main()
     testtables();
     testmchinit();
     testbadrow();
-    if (failures) {
-        std::printf("%d check(s) failed\n", failures);
-        return 1;
-    }
-    return 0;
+    return checked();
 }

@@ -1,3 +1,4 @@
+	.16bit
 	.define one /1/
 	.define two /one+one/
 	.msg /two one/

@@ -5,6 +5,6 @@ a:
 1$: .opcode 3
 b:
 1$: .opcode 4
- .opcode 1$
-c: .opcode 2$
+ .opcode 1$-b+1
+c: .opcode 2$-a
 2$:

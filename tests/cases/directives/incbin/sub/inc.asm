@@ -1,0 +1,2 @@
+	.incbin	"s.bin"
+	.incbin	"sub/s.bin", 1

@@ -1,0 +1,2 @@
+; an error line in the listing and its companion records
+	.word	undf

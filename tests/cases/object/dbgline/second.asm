@@ -1,0 +1,2 @@
+	.opcode	4
+	.byte	5

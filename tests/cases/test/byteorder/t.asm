@@ -1,0 +1,3 @@
+	.word	0x1234
+	.lohi
+	.word	0x1234
