@@ -882,6 +882,7 @@ static int subskip(int sub, int truth) {
 
 int docond(opentry* op) {
     int v = (int)op->op_value;
+    lsttype = 1;
     if (v == 0 || v == 20) {
         op = condword(op);
         v = (int)op->op_value;

@@ -1,6 +1,7 @@
 // Macro processor: definitions, repeat blocks, expansion and argument substitution.
 #include "qvasm.h"
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 macdef *mcrlist, *mcropen;
@@ -9,7 +10,7 @@ int mcrdepth, maxmcr, mcrcnt, rptcnt, mcrexe, inlexe, mcrblk;
 constexpr int MAXMCR = 20;          // deepest expansion nesting
 constexpr int MCRBLKSIZE = 1024;    // bytes of one storage block
 constexpr int MCRHASH = 256;        // buckets of the macro name index
-constexpr int MCRALIGN = alignof(std::max_align_t) < 8 ? alignof(std::max_align_t) : 8;
+constexpr int MCRALIGN = 8;           // alignment of every record in the storage
 
 static_assert(alignof(macdef) <= MCRALIGN && alignof(mcrrun) <= MCRALIGN &&
               alignof(mcrnode) <= MCRALIGN && alignof(srcrec) <= MCRALIGN);
@@ -42,7 +43,7 @@ struct mcrsave {
 static mcrsave mcrstk[MAXMCR];
 static int mcrsp;
 
-static char emptystr[] = "";
+static const char emptystr[] = "";
 
 // A 'q' error: recorded, then back to the line's recovery point.
 [[noreturn]] static void qerr(const char* text)
@@ -71,7 +72,7 @@ void mcrblock()
     mcrleft = MCRBLKSIZE;
 }
 
-// Rounded to the alignment of the records kept here (pointers), not only to 4.
+// n is at most one block; the position is first rounded up to MCRALIGN.
 void* mcralloc(int n)
 {
     if (mcrcur) {

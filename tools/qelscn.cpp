@@ -118,14 +118,10 @@ static int scanline()
     for (size_t i = 2; i < n; ++i)
         if (at(i) != ' ')
             return -1;
-    int blank = 1;
-    for (size_t i = n; i < n + e; ++i) {
-        if (at(i) != ' ')
-            blank = 0;
+    for (size_t i = n; i < n + e; ++i)
         if (!isdig(at(i)))
             return -1;
-    }
-    if (blank || !isdig(at(n + e + 1)))
+    if (!isdig(at(n + e + 1)))
         return -1;
     size_t semi = lastsemi ? line.rfind(';') : line.find(';', n + e);
     if (semi == std::string::npos || semi < n + e || semi + 1 >= line.size())

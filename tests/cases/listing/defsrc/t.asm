@@ -1,0 +1,2 @@
+	.define	X, "0x22"
+	.opcode	X
