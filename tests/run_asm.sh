@@ -27,10 +27,16 @@ cd "$work" || exit 2
 PATH="$progdir:$PATH"
 export PATH
 
-"$asm" -l -o "$src" >"$tmp/stdout" 2>"$tmp/stderr" </dev/null
+# NAME.opts beside NAME.asm may hold further assembler options (such as -q for octal).
+opts=
+if [ -f "${src%.*}.opts" ]; then
+    opts=$(cat "${src%.*}.opts")
+fi
+# shellcheck disable=SC2086
+"$asm" -l -o $opts "$src" >"$tmp/stdout" 2>"$tmp/stderr" </dev/null
 status=$?
 if [ $status -ne 0 ] || [ -s "$tmp/stderr" ]; then
-    echo "FAIL: $(basename "$asm") -l -o $src: exit status $status"
+    echo "FAIL: $(basename "$asm") -l -o $opts $src: exit status $status"
     cat "$tmp/stderr"
     exit 1
 fi

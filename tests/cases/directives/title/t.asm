@@ -9,6 +9,9 @@
 	.byte	2
 	.if	0
 	.page
+	.page	0
+	.endif
+	.if	0
 	.page	1
 	.endif
 	.nlist	(pag)
