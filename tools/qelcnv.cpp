@@ -5,25 +5,7 @@
 #include <new>
 #include <string>
 
-// Character classes of the assemblers, indexed by the low 7 bits.
-static const uint8_t chrclass[128] = {
-    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00, 0x80, 0x80, 0x00, 0x80, 0x80, 0x80,
-    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-    //  sp     !     "     #     $     %     &     '     (     )     *     +     ,     -     .     /
-    0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x04, 0x00, 0x00, 0x00, 0x04, 0x04, 0x00, 0x04, 0x01, 0x04,
-    //   0     1     2     3     4     5     6     7     8     9     :     ;     <     =     >     ?
-    0x7A, 0x7A, 0x72, 0x72, 0x72, 0x72, 0x72, 0x72, 0x62, 0x62, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00,
-    //   @     A     B     C     D     E     F     G     H     I     J     K     L     M     N     O
-    0x00, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    //   P     Q     R     S     T     U     V     W     X     Y     Z     [     \     ]     ^     _
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x04, 0x01,
-    //   `     a     b     c     d     e     f     g     h     i     j     k     l     m     n     o
-    0x00, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    //   p     q     r     s     t     u     v     w     x     y     z     {     |     }     ~   DEL
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x04, 0x00, 0x00, 0x00,
-};
-
-constexpr uint8_t C_OCT = 0x10, C_DEC = 0x20, C_HEX = 0x40;
+#include "lstcom.h"
 
 // Layout by radix (hexadecimal, octal, decimal), then address width 2 / 3 / 4.
 struct cnvfmt {
@@ -37,35 +19,15 @@ static const cnvfmt cnvfmts[3][3] = {
     {{3, 6, 3, 4}, {5, 8, 3, 5}, {2, 11, 3, 5}},
     {{4, 5, 3, 4}, {5, 8, 3, 5}, {3, 10, 3, 5}},
 };
-static const uint8_t digclass[3] = {C_HEX, C_OCT, C_DEC};
 
 static int radix;           // 0 hexadecimal, 1 octal, 2 decimal
 static int width = 2;       // address width in bytes
 static int cycdig = 2;      // digits of the listing's cycle column
 
-static std::string line;    // the current listing line
 static std::string outl;    // the line being written to a.out
 
-// The character at a column; past the end of the line a blank.
-static int at(size_t i) { return i < line.size() ? (uint8_t)line[i] : ' '; }
 static int cls(int c) { return chrclass[c & 0x7F]; }
 static int isdig(int c) { return (cls(c) & digclass[radix]) != 0; }
-
-// Reads one whole line, line ends and carriage returns removed, trailing blanks and tabs
-// stripped; 0 at the end of the file.
-static int readln(FILE* fp)
-{
-    line.clear();
-    int c = std::getc(fp);
-    if (c == EOF)
-        return 0;
-    for (; c != EOF && c != '\n'; c = std::getc(fp))
-        if (c != '\r')
-            line.push_back((char)c);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
-        line.pop_back();
-    return 1;
-}
 
 static void usage(int code)
 {
