@@ -162,3 +162,4 @@ void machine(opentry* op);
 // Optional back-end hooks, null until mchinit sets them.
 extern int (*opthook)(const char* word, int value);
 extern int (*termhook)(expval* e);
+extern void (*linehook)();   // run after every line, also after a 'q' (null: none)

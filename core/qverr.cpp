@@ -45,7 +45,11 @@ void errmsg(int c, const char* text)
             seen = 1;
     if (!seen && errnlet < 2) {
         errlets[errnlet] = c;
-        std::snprintf(errtexts[errnlet], ERRTEXTSIZE, "%s", text ? text : "");
+        size_t n = text ? std::strlen(text) : 0;
+        if (n > ERRTEXTSIZE - 1)
+            n = ERRTEXTSIZE - 1;
+        std::memcpy(errtexts[errnlet], text ? text : "", n);
+        errtexts[errnlet][n] = 0;
         ++errnlet;
     }
     if (c == 'q')

@@ -188,14 +188,14 @@ static void numterm(expval* e, char* start)
 }
 
 // A symbol or predefined-constant term by name.
-static void symterm(expval* e, const char* name)
+static void symterm(expval* e, const char* name, uint32_t key)
 {
-    opentry* op = findop(name);
+    opentry* op = findopk(name, key);
     if (op && op->op_type == OP_CONST) {
         e->e_addr = op->op_value;
         return;
     }
-    symrec* s = entersym(name);
+    symrec* s = entersymk(name, key);
     e->e_mode = 1;
     if (s->sy_kind) {
         e->e_addr = s->sy_value;
@@ -216,6 +216,7 @@ static void symterm(expval* e, const char* name)
 {
     char id[NAMESIZE];
     scanid(id, c);
+    uint32_t key = idkey;
     if (evradix == 16 && (ctype(c) & C_HEX)) {
         uint32_t v = 0;
         const char* p = id;
@@ -225,13 +226,13 @@ static void symterm(expval* e, const char* name)
                 break;
             v = v * 16 + (uint32_t)d;
         }
-        if (!*p && !findsym(id)) {
+        if (!*p && !findsymk(id, key)) {
             e->e_mode = 1;
             e->e_addr = fitaddr(v);
             return;
         }
     }
-    symterm(e, id);
+    symterm(e, id, key);
 }
 
 // After a radix prefix: digits of that radix, or else one term read in that radix.

@@ -72,46 +72,7 @@ static_assert(sizeof(chrclass) == 128 && sizeof(chrfold) == 128);
 
 // ---------------------------------------------------------------- lexer
 
-int nextch()
-{
-    int c = *lineptr & 0x7F;
-    if (*lineptr != 0)
-        ++lineptr;
-    return c;
-}
-
-void backch(int c)
-{
-    if (c != 0 && lineptr > linebuf)
-        --lineptr;
-}
-
-int nextnb()
-{
-    int c;
-    do
-        c = nextch();
-    while (c == ' ' || c == '\t');
-    return c;
-}
-
-// The ';' of a comment is put back, so that every later call also sees the end.
-int nextop()
-{
-    int c = nextnb();
-    if (c == ';') {
-        backch(c);
-        return 0;
-    }
-    return c;
-}
-
-int hasmore()
-{
-    int c = nextnb();
-    backch(c);
-    return c != 0 && c != ';';
-}
+uint32_t idkey;
 
 // Reads a name whose characters after the first carry one of the classes in mask.
 static void scanword(char* buf, int c, int mask)
@@ -125,12 +86,21 @@ static void scanword(char* buf, int c, int mask)
     }
     int n = 0;
     buf[n++] = (char)c;
-    while (ctype(c = nextch()) & mask) {
-        if (n < NAMESIZE - 1)
+    uint32_t key = keystep(KEYINIT, buf[0]);
+    // A local cursor over the characters of the name (each of them is taken as nextch takes
+    // it); the character that ends the name is read and put back as usual.
+    char* p = lineptr;
+    while (ctype(c = *p & 0x7F) & mask) {
+        ++p;
+        if (n < NAMESIZE - 1) {
             buf[n++] = (char)c;
+            key = keystep(key, c);
+        }
     }
-    backch(c);
+    lineptr = p;
+    backch(nextch());
     buf[n] = 0;
+    idkey = keyend(key);
 }
 
 void scanid(char* buf, int c) { scanword(buf, c, C_LTR | C_DIG); }
@@ -235,6 +205,8 @@ int incdepth, maxinc, traceflg;
 defent* deflist;
 
 static srcrec* srctail;             // last record of the command-line list
+static size_t linelen;              // length of the line just read into linebuf
+static int defactive;               // .define entries now active: substitution runs only then
 static defent* defhash[64];         // .define entries by folded name hash
 
 // Consecutive substitutions at one position of a line before the rescan counts as endless.
@@ -272,6 +244,7 @@ static int readline(FILE* fp)
     if (!fp || !fgets(linebuf, READSIZE, fp))
         return 0;
     size_t n = strlen(linebuf);
+    linelen = n;
     if (n == READSIZE - 1 && linebuf[n - 1] != '\n') {
         int c = getc(fp);
         if (c == '\r') {
@@ -334,6 +307,17 @@ static void setcurfile()
     }
 }
 
+// Removes the line end of linebuf (linelen long), and any other CR or LF in it.
+static void chopeol()
+{
+    if (linelen > 0 && linebuf[linelen - 1] == '\n')
+        linebuf[--linelen] = 0;
+    if (memchr(linebuf, '\r', linelen) || memchr(linebuf, '\n', linelen)) {
+        stripeol(linebuf);
+        linelen = strlen(linebuf);
+    }
+}
+
 int nxtline()
 {
     char t[640];
@@ -371,6 +355,7 @@ int nxtline()
             if (traceflg & TR_INS)
                 tracewrite(";N>>\n");
             snprintf(linebuf, LINESIZE, "%s", nonull(r->sr_path));
+            linelen = strlen(linebuf);
             if (r->sr_lstctl)
                 ++lineno;
             cursrc = r->sr_next;
@@ -430,6 +415,7 @@ int nxtline()
         case OBJ_MCR: {
             mcrrun* run = (mcrrun*)r->sr_handle;
             if (fgetm(linebuf, LINESIZE, run)) {
+                linelen = strlen(linebuf);
                 lineno = ++mcrline;
                 goto deliver;
             }
@@ -451,8 +437,8 @@ int nxtline()
     return 0;
 
 deliver:
-    stripeol(linebuf);
-    memcpy(linecopy, linebuf, strlen(linebuf) + 1);
+    chopeol();
+    memcpy(linecopy, linebuf, linelen + 1);
     defsubst();
     return 1;
 }
@@ -540,9 +526,17 @@ static const char* const nosubst[] = {
 static const char* const ifwords[] = { ".if", ".iif", nullptr };
 static const char* const defwords[] = { "def", "ndef", nullptr };
 
+// Every change of df_active goes through here, so that defactive stays exact.
+static void setactive(defent* d, int on)
+{
+    if (d->df_active != on)
+        defactive += on ? 1 : -1;
+    d->df_active = on;
+}
+
 void defsubst()
 {
-    if (!deflist)
+    if (!defactive)
         return;
     if (iifskip ? iifskip - 1 : condskip)
         return;
@@ -610,7 +604,7 @@ void dodefine(int value)
     defent* d = finddef(name);
     if (value == 1) {
         if (d)
-            d->df_active = 0;
+            setactive(d, 0);
         return;
     }
     chkcomma(0);
@@ -624,13 +618,14 @@ void dodefine(int value)
                 errlet('m');
             d->df_text = savestr(text);
         }
-        d->df_active = 1;
+        setactive(d, 1);
         return;
     }
     d = (defent*)getmem(sizeof(defent));
     d->df_name = savestr(name);
     d->df_text = savestr(text);
-    d->df_active = 1;
+    d->df_active = 0;
+    setactive(d, 1);
     d->df_next = deflist;
     deflist = d;
     int h = namehash(name, 1);
@@ -706,7 +701,7 @@ void incopen()
 void srcreset()
 {
     for (defent* d = deflist; d; d = d->df_next)
-        d->df_active = 0;
+        setactive(d, 0);
     for (srcrec* p = pendinc; p && p->objtyp == OBJ_INCL; p = p->sr_next) {
         if (p->sr_handle)
             fclose((FILE*)p->sr_handle);

@@ -14,11 +14,54 @@ constexpr uint8_t C_LTR = 0x01, C_DIG = 0x02, C_OPR = 0x04, C_BIN = 0x08, C_OCT 
                   C_DEC = 0x20, C_HEX = 0x40, C_ILL = 0x80;
 inline int ctype(int c) { return chrclass[c & 0x7F]; }
 
-int nextch();
-void backch(int c);
-int nextnb();
-int nextop();
-int hasmore();
+// The character primitives are inline: every character of every line passes through them.
+
+// The next character (low 7 bits); at the end of the line 0, and the cursor stays there.
+inline int nextch()
+{
+    int c = *lineptr & 0x7F;
+    if (*lineptr != 0)
+        ++lineptr;
+    return c;
+}
+
+// Steps back over the character c just read (nothing for the end of the line).
+inline void backch(int c)
+{
+    if (c != 0 && lineptr > linebuf)
+        --lineptr;
+}
+
+// The next character that is no blank or tab.
+inline int nextnb()
+{
+    char* p = lineptr;
+    while ((*p & 0x7F) == ' ' || (*p & 0x7F) == '\t')
+        ++p;
+    lineptr = p;
+    return nextch();
+}
+
+// Like nextnb, but 0 at a comment, whose ';' is put back so that every later call sees the end.
+inline int nextop()
+{
+    int c = nextnb();
+    if (c == ';') {
+        backch(c);
+        return 0;
+    }
+    return c;
+}
+
+// 1 when anything but blanks and a comment is left on the line.
+inline int hasmore()
+{
+    int c = nextnb();
+    backch(c);
+    return c != 0 && c != ';';
+}
+
+extern uint32_t idkey;      // lookup key (namekey) of the name scanid or scanname read last
 void scanid(char* buf, int c);
 void scanname(char* buf, int c);
 int scandelim();

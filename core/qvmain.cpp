@@ -25,6 +25,21 @@ static const char* outbase = "";  // output base name (path without extension)
 static const char* objext = "rel"; // object-file extension
 static int quitting;               // asmquit entered: a second call only exits
 
+// Large stdio buffers: every source line is read in each pass and every output file is
+// written a line at a time, so the default buffer would cost a system call every few lines.
+constexpr size_t FILEBUF = 1 << 16;
+static char outbufs[4][FILEBUF];   // listing, object, hlr and symbol file
+struct srcbuf {
+    srcbuf* sb_next;
+    char sb_data[FILEBUF];
+};
+static srcbuf* srcbufs;            // buffers of the source files, released by asmquit
+
+static void bigbuf(FILE* fp, char* buf)
+{
+    std::setvbuf(fp, buf, _IOFBF, FILEBUF);
+}
+
 static const char* const helptext[] = {
     "Usage: [-Options] [-Option with arg] file1 [file2 ...]",
     "  -h   or NO ARGUMENTS  Show this help list",
@@ -77,6 +92,11 @@ void asmquit(int code) {
         *f = nullptr;
     }
     srcclose();
+    while (srcbufs) {
+        srcbuf* b = srcbufs;
+        srcbufs = b->sb_next;
+        std::free(b);
+    }
     freemem();
     if (opt('t')) {
         if (scanlimit || optscans) {
@@ -255,7 +275,13 @@ static void optarg(char* p, int& argi, int argc, char** argv, int& basegiven) {
 // A source file named on the command line.
 static void addsource(const char* arg) {
     srcrec* r = newsrc(OBJ_ASM);
-    r->sr_handle = openfile(arg, mchsrcext, 8);
+    FILE* fp = openfile(arg, mchsrcext, 8);
+    if (srcbuf* b = (srcbuf*)std::malloc(sizeof(srcbuf))) {
+        b->sb_next = srcbufs;
+        srcbufs = b;
+        bigbuf(fp, b->sb_data);
+    }
+    r->sr_handle = fp;
     r->sr_nameidx = (uint16_t)nameidx;
     r->sr_path = savestr(filspc);
     r->sr_base = savestr(basenm);
@@ -303,15 +329,16 @@ static lclrec* lclnew(symrec* scope, uint32_t n) {
 }
 
 void endpass() {
+    // Values are compared in memory order; the warnings of the last pass go in bucket order.
     int changed = 0;
-    for (symrec* b : symhash)
-        for (symrec* s = b; s; s = s->sy_next) {
-            if (s->sy_value != s->sy_prev) {
-                changed = 1;
-                if (passno == 2) std::fprintf(stderr, "?Qelvar-Warning-Value of \"%s\" is changing\n", s->sy_name);
-            }
-            s->sy_prev = s->sy_value;
-        }
+    for (unsigned i = 0; i < symnum; ++i)
+        if (symlist[i]->sy_value != symlist[i]->sy_prev) changed = 1;
+    if (changed && passno == 2)
+        for (symrec* b : symhash)
+            for (symrec* s = b; s; s = s->sy_next)
+                if (s->sy_value != s->sy_prev)
+                    std::fprintf(stderr, "?Qelvar-Warning-Value of \"%s\" is changing\n", s->sy_name);
+    for (unsigned i = 0; i < symnum; ++i) symlist[i]->sy_prev = symlist[i]->sy_value;
     int lim = optscans ? (optscans > 0 ? optscans + 3 : 0) : scanlimit;
     passcount++;
     if (lim == 0) {
@@ -441,8 +468,8 @@ static void deflocal(uint32_t n) {
     lsttype = 2;
 }
 
-static void deflabel(const char* name, int global) {
-    symrec* s = entersym(name);
+static void deflabel(const char* name, uint32_t key, int global) {
+    symrec* s = entersymk(name, key);
     lblscope = s;
     if (s == lcsym) errsyntax();
     if (passno == 0 && s->sy_kind == 1 && !(s->sy_attr & S_ASSIGN)) s->sy_attr |= S_MULT;
@@ -490,15 +517,16 @@ void procline() {
             errsyntax();
         }
         scanid(id, c);
+        uint32_t key = idkey;
         char* namend = lineptr;
-        opentry* op = findop(id);
+        opentry* op = findopk(id, key);
         if (op && op->op_type == OP_CONST) errmsg('q', "Invalid Use Of A Predefined Constant");
         c = nextnb();
         if (c == ':') {
             if (condskip) return;
             int c2 = nextch();
             if (c2 != ':') backch(c2);
-            deflabel(id, c2 == ':');
+            deflabel(id, key, c2 == ':');
             continue;
         }
         if (c == '=') {
@@ -523,7 +551,7 @@ void procline() {
             if (ctype(c2) == C_LTR) {
                 char word[NAMESIZE];
                 scanid(word, c2);
-                opentry* eq = findop(word);
+                opentry* eq = findopk(word, idkey);
                 if (eq && eq->op_type == OP_EQU) {
                     setequ(id, (int)eq->op_value);
                     continue;
@@ -627,10 +655,10 @@ int qvmain(int argc, char** argv) {
         asmquit(3);
     }
 
-    if (opt('l')) lstfp = openfile(outbase, "lst", 1);
-    if (opt('o')) objfp = openfile(outbase, objext, 1);
-    if (opt('l') && opt('o')) hlrfp = openfile(outbase, "hlr", 1);
-    if (opt('s')) symfp = openfile(outbase, "sym", 1);
+    if (opt('l')) bigbuf(lstfp = openfile(outbase, "lst", 1), outbufs[0]);
+    if (opt('o')) bigbuf(objfp = openfile(outbase, objext, 1), outbufs[1]);
+    if (opt('l') && opt('o')) bigbuf(hlrfp = openfile(outbase, "hlr", 1), outbufs[2]);
+    if (opt('s')) bigbuf(symfp = openfile(outbase, "sym", 1), outbufs[3]);
 
     setaddrw(2);
     symboot();
@@ -653,6 +681,8 @@ int qvmain(int argc, char** argv) {
                 procline();
             } catch (qabort&) {
             }
+            if (linehook)
+                linehook();
             if (passno == 2) {
                 errshow();
                 lstline();
@@ -678,3 +708,4 @@ int qvmain(int argc, char** argv) {
 
 int (*opthook)(const char*, int);
 int (*termhook)(expval*);
+void (*linehook)();

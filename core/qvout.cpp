@@ -13,10 +13,10 @@ static int txtaddr;             // of them, the address bytes written when the p
 static uint8_t relbuf[RECSIZE];
 static int relcnt;
 
-// Number formats of the object file by radix (0 hexadecimal, 1 octal, 2 decimal).
+// Number formats of the object file by radix (0 hexadecimal, 1 octal, 2 decimal); record
+// bytes (" %02X", " %03o", " %03u") are formatted by putbyte.
 struct objfmt {
     char rc;                    // radix letter of the format line
-    const char* byte;           // one record byte
     const char* value[3];       // symbol values, address width 2 / 3 / 4
     const char* counts;
     const char* gline;
@@ -27,20 +27,57 @@ struct objfmt {
 };
 
 static const objfmt objfmts[3] = {
-    {'X', " %02X", {"%04lX\n", "%06lX\n", "%08lX\n"},
+    {'X', {"%04lX\n", "%06lX\n", "%08lX\n"},
      "H %X areas %X global symbols %X banks %X modes\n", "G %02X %02X",
      " base %lX size %lX map %lX flags %X", " size %lX flags %X", " bank %X", " bndry %lX"},
-    {'Q', " %03o", {"%06lo\n", "%08lo\n", "%011lo\n"},
+    {'Q', {"%06lo\n", "%08lo\n", "%011lo\n"},
      "H %o areas %o global symbols %o banks %o modes\n", "G %03o %03o",
      " base %lo size %lo map %lo flags %o", " size %lo flags %o", " bank %o", " bndry %lo"},
-    {'D', " %03u", {"%05lu\n", "%08lu\n", "%010lu\n"},
+    {'D', {"%05lu\n", "%08lu\n", "%010lu\n"},
      "H %u areas %u global symbols %u banks %u modes\n", "G %03u %03u",
      " base %lu size %lu map %lu flags %u", " size %lu flags %u", " bank %u", " bndry %lu"},
 };
 
+static int objradix()
+{
+    return lstradix >= 0 && lstradix <= 2 ? lstradix : 0;
+}
+
 static const objfmt& fmt()
 {
-    return objfmts[lstradix >= 0 && lstradix <= 2 ? lstradix : 0];
+    return objfmts[objradix()];
+}
+
+// One record byte with its leading blank: two hexadecimal digits or three octal or decimal ones.
+static char* putbyte(char* p, unsigned b, int radix)
+{
+    static const char hexdig[] = "0123456789ABCDEF";
+    *p++ = ' ';
+    switch (radix) {
+    case 1:
+        p[0] = (char)('0' + (b >> 6));
+        p[1] = (char)('0' + ((b >> 3) & 7));
+        p[2] = (char)('0' + (b & 7));
+        return p + 3;
+    case 2:
+        p[0] = (char)('0' + b / 100);
+        p[1] = (char)('0' + b / 10 % 10);
+        p[2] = (char)('0' + b % 10);
+        return p + 3;
+    default:
+        p[0] = hexdig[b >> 4];
+        p[1] = hexdig[b & 15];
+        return p + 2;
+    }
+}
+
+// The bytes of a record appended at p.
+static char* putbytes(char* p, const uint8_t* buf, int n)
+{
+    int radix = objradix();
+    for (int i = 0; i < n; ++i)
+        p = putbyte(p, buf[i], radix);
+    return p;
 }
 
 static int hifirst()
@@ -81,10 +118,11 @@ void lstcap(int b, int flag)
 void lstcapn(int n, uint32_t v, int flag)
 {
     n = widthof(n);
+    int hi = hifirst();
+    int rel = (flag & 0xFFFF) >= 0x8000;
     for (int i = 0; i < n; ++i) {
-        int k = hifirst() ? n - 1 - i : i;
-        int f = (flag & 0xFFFF) < 0x8000 ? 0 : flag | bytemark(k);
-        lstcap(bytek(v, k), f);
+        int k = hi ? n - 1 - i : i;
+        lstcap(bytek(v, k), rel ? flag | bytemark(k) : 0);
     }
 }
 
@@ -110,8 +148,9 @@ static void relput(int b)
 // A value of n bytes appended to the text record in byte order.
 static void txtval(uint32_t v, int n)
 {
+    int hi = hifirst();
     for (int i = 0; i < n; ++i)
-        txtput(bytek(v, hifirst() ? n - 1 - i : i));
+        txtput(bytek(v, hi ? n - 1 - i : i));
 }
 
 void rputidx(int idx)
@@ -129,9 +168,11 @@ void outbytes(const uint8_t* buf, int n)
 {
     if (!objfp)
         return;
-    const char* f = fmt().byte;
-    for (int i = 0; i < n; ++i)
-        std::fprintf(objfp, f, buf[i]);
+    char line[4 * 64];
+    for (int i = 0; i < n; i += 64) {
+        int k = n - i < 64 ? n - i : 64;
+        std::fwrite(line, 1, (size_t)(putbytes(line, buf + i, k) - line), objfp);
+    }
 }
 
 // Records are written from the start of pass 2 to the end of the run.
@@ -140,14 +181,18 @@ static int writing()
     return objfp != nullptr && passno >= 2;
 }
 
+// The text record and its relocation record, written at once.
 static void writepair(int code)
 {
-    std::fputc('T', objfp);
-    outbytes(txtbuf, txtcnt);
-    std::fputc('\n', objfp);
-    std::fputc(code, objfp);
-    outbytes(relbuf, relcnt);
-    std::fputc('\n', objfp);
+    char line[2 * (2 + 4 * RECSIZE)];
+    char* p = line;
+    *p++ = 'T';
+    p = putbytes(p, txtbuf, txtcnt);
+    *p++ = '\n';
+    *p++ = (char)code;
+    p = putbytes(p, relbuf, relcnt);
+    *p++ = '\n';
+    std::fwrite(line, 1, (size_t)(p - line), objfp);
 }
 
 void outflush(int code)
@@ -196,7 +241,7 @@ static int advance(int n)
         unit = (lcsym->sy_area->ar_attr & A_UNIT) + 1;
         lcsym->sy_area->ar_attr |= A_CODE;
     }
-    int k = (n + unit - 1) / unit;
+    int k = unit == 1 ? n : (n + unit - 1) / unit;
     if (lcsym)
         lcsym->sy_value += (uint32_t)k;
     return k;
@@ -507,10 +552,9 @@ void outhead()
             ++nmodes;
 
     int nglob = 0;
-    for (symrec* bucket : symhash)
-        for (symrec* s = bucket; s; s = s->sy_next)
-            if (s->sy_attr & S_GLOBAL)
-                ++nglob;
+    for (unsigned i = 0; i < symnum; ++i)
+        if (symlist[i]->sy_attr & S_GLOBAL)
+            ++nglob;
 
     std::fprintf(objfp, "%c%c%d\n", f.rc, hifirst() ? 'H' : 'L', addrwidth);
     std::fprintf(objfp, f.counts, (unsigned)nareas, (unsigned)nglob, (unsigned)nbanks,
@@ -537,21 +581,28 @@ void outhead()
         if (a->ar_index < nareas)
             areas[a->ar_index] = a;
 
-    // Symbols sorted by group, keeping the bucket order within each group.
-    int* start = (int*)getmem((unsigned)(nareas + 2) * sizeof(int));
-    for (int i = 0; i < nareas + 2; ++i)
-        start[i] = 0;
-    for (symrec* bucket : symhash)
-        for (symrec* s = bucket; s; s = s->sy_next)
-            if (s->sy_attr & S_GLOBAL)
-                ++start[symgroup(s, areas, nareas) + 1];
-    for (int i = 1; i < nareas + 2; ++i)
-        start[i] += start[i - 1];
+    // Symbols sorted by group and within a group in bucket order, where a bucket lists its
+    // newest symbol first: a stable counting sort by group and bucket of the global symbols
+    // taken newest first.
+    int nkeys = (nareas + 1) * 64;
+    int* keyend = (int*)getmem((unsigned)(nkeys + 1) * sizeof(int));
+    for (int k = 0; k <= nkeys; ++k)
+        keyend[k] = 0;
+    for (unsigned i = 0; i < symnum; ++i)
+        if (symlist[i]->sy_attr & S_GLOBAL)
+            ++keyend[symgroup(symlist[i], areas, nareas) * 64 + symbucket(symlist[i]) + 1];
+    for (int k = 1; k <= nkeys; ++k)
+        keyend[k] += keyend[k - 1];
     symrec** syms = (symrec**)getmem((unsigned)(nglob + 1) * sizeof(symrec*));
-    for (symrec* bucket : symhash)
-        for (symrec* s = bucket; s; s = s->sy_next)
-            if (s->sy_attr & S_GLOBAL)
-                syms[start[symgroup(s, areas, nareas)]++] = s;
+    for (unsigned i = symnum; i-- > 0;) {
+        symrec* s = symlist[i];
+        if (s->sy_attr & S_GLOBAL)
+            syms[keyend[symgroup(s, areas, nareas) * 64 + symbucket(s)]++] = s;
+    }
+    // keyend[k] now ends key k; group g ends where its last key ends.
+    int* start = (int*)getmem((unsigned)(nareas + 1) * sizeof(int));
+    for (int g = 0; g <= nareas; ++g)
+        start[g] = keyend[g * 64 + 63];
 
     // start[g] now ends group g; group g begins where group g - 1 ends.
     int num = 0;

@@ -91,55 +91,60 @@ int namecmp(const char* a, const char* b, int fold)
 {
     const unsigned char* p = (const unsigned char*)a;
     const unsigned char* q = (const unsigned char*)b;
-    if (fold) {
-        for (;; ++p, ++q) {
-            if (chrfold[*p & 0x7F] != chrfold[*q & 0x7F])
-                return 0;
-            if (*p == 0 || *q == 0)
-                return *p == *q;
-        }
-    }
     for (;; ++p, ++q) {
-        if (*p != *q)
+        if (*p == *q) {
+            if (*p == 0)
+                return 1;
+            continue;
+        }
+        // Two different characters match only by folding, and never at the end of either name.
+        if (!fold || *p == 0 || *q == 0 || chrfold[*p & 0x7F] != chrfold[*q & 0x7F])
             return 0;
-        if (*p == 0)
-            return 1;
     }
 }
 
-// Hash of the large lookup indexes; folds the same way namecmp does.
-static uint32_t bighash(const char* name, int fold)
+uint32_t namekey(const char* name)
 {
-    uint32_t h = 2166136261u;
-    for (const unsigned char* p = (const unsigned char*)name; *p; ++p) {
-        h ^= fold ? chrfold[*p & 0x7F] : *p;
-        h *= 16777619u;
-    }
-    return h ^ (h >> 15);
+    uint32_t h = KEYINIT;
+    for (const char* p = name; *p; ++p)
+        h = keystep(h, *p);
+    return keyend(h);
 }
 
 // ---------------------------------------------------------------- operation table
 
-// Open-addressed index over mne: of two rows with the same name the later one is kept.
-static opentry** opidx;
+// Open-addressed index over mne with the key of each row, so that a name that is no
+// operation is refused without a string comparison. Of two rows with the same name the
+// later one is kept.
+struct opslot {
+    uint32_t os_key;
+    opentry* os_op;
+};
+static opslot* opidx;
 static unsigned opidxmask;
 
 static void opinsert(opentry* op)
 {
-    unsigned i = bighash(op->op_name, 1) & opidxmask;
-    while (opidx[i] && !namecmp(opidx[i]->op_name, op->op_name, 1))
+    uint32_t key = namekey(op->op_name);
+    unsigned i = key & opidxmask;
+    while (opidx[i].os_op && !namecmp(opidx[i].os_op->op_name, op->op_name, 1))
         i = (i + 1) & opidxmask;
-    opidx[i] = op;
+    opidx[i].os_key = key;
+    opidx[i].os_op = op;
 }
 
 opentry* findop(const char* name)
 {
+    return findopk(name, namekey(name));
+}
+
+opentry* findopk(const char* name, uint32_t key)
+{
     if (!opidx)
         return nullptr;
-    unsigned i = bighash(name, 1) & opidxmask;
-    for (; opidx[i]; i = (i + 1) & opidxmask)
-        if (namecmp(opidx[i]->op_name, name, 1))
-            return opidx[i];
+    for (unsigned i = key & opidxmask; opidx[i].os_op; i = (i + 1) & opidxmask)
+        if (opidx[i].os_key == key && namecmp(opidx[i].os_op->op_name, name, 1))
+            return opidx[i].os_op;
     return nullptr;
 }
 
@@ -158,71 +163,111 @@ static const struct {
     {".__.$$$.", S_LOCAL | S_ASSIGN | S_LASTPRE},
 };
 
-// The large symbol index: chains through sy_hnext, grown by rehashing at load 1.
-static symrec** symidx;
+// The large symbol index: open addressing by key, grown at half load. A slot holds the key
+// and the symbol's place in symlist (1 up, 0 = empty): slots stay small, so the index takes
+// few pages, and neither probing nor growing touches a symbol record.
+struct symslot {
+    uint32_t ss_key;
+    uint32_t ss_num;
+};
+static symslot* symidx;
 static unsigned symidxsize;
-static unsigned symcount;
 static int symfold;               // the -z rule the index was built with
+
+symrec** symlist;
+unsigned symnum;
+static unsigned symlistsize;
 
 constexpr unsigned SYMIDXMIN = 1024;
 constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
 static symrec* slabnext;
 static unsigned slableft;
 
+static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num)
+{
+    unsigned i = key & mask;
+    while (tab[i].ss_num)
+        i = (i + 1) & mask;
+    tab[i].ss_key = key;
+    tab[i].ss_num = num;
+}
+
 static void symgrow()
 {
     unsigned nsize = symidxsize * 2;
-    symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
-    for (unsigned i = 0; i < symidxsize; ++i) {
-        symrec* s = symidx[i];
-        while (s) {
-            symrec* next = s->sy_hnext;
-            unsigned j = bighash(s->sy_name, symfold) & (nsize - 1);
-            s->sy_hnext = n[j];
-            n[j] = s;
-            s = next;
-        }
-    }
+    symslot* n = (symslot*)rawcalloc(nsize, sizeof(symslot));
+    for (unsigned i = 0; i < symidxsize; ++i)
+        if (symidx[i].ss_num)
+            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num);
     std::free(symidx);
     symidx = n;
     symidxsize = nsize;
 }
 
-// Links a symbol at the head of its bucket and into the index.
-static void symadd(symrec* s)
+// Links a symbol at the head of its bucket, at the end of symlist and into the index.
+static void symadd(symrec* s, uint32_t key)
 {
     int b = namehash(s->sy_name, symfold);
     s->sy_next = symhash[b];
     symhash[b] = s;
-    if (++symcount > symidxsize)
+    if (symnum == symlistsize) {
+        unsigned nsize = symlistsize ? 2 * symlistsize : SYMIDXMIN;
+        symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
+        if (symnum)
+            std::memcpy(n, symlist, symnum * sizeof(symrec*));
+        std::free(symlist);
+        symlist = n;
+        symlistsize = nsize;
+    }
+    symlist[symnum++] = s;
+    if (2 * symnum > symidxsize)
         symgrow();
-    unsigned j = bighash(s->sy_name, symfold) & (symidxsize - 1);
-    s->sy_hnext = symidx[j];
-    symidx[j] = s;
+    slotput(symidx, symidxsize - 1, key, symnum);
 }
 
 static void symidxinit()
 {
     std::free(symidx);
-    symidx = (symrec**)rawcalloc(SYMIDXMIN, sizeof(symrec*));
+    symidx = (symslot*)rawcalloc(SYMIDXMIN, sizeof(symslot));
     symidxsize = SYMIDXMIN;
-    symcount = 0;
+    std::free(symlist);
+    symlist = nullptr;
+    symnum = symlistsize = 0;
+}
+
+int symbucket(const symrec* s)
+{
+    return namehash(s->sy_name, symfold);
 }
 
 symrec* findsym(const char* name)
 {
+    return findsymk(name, namekey(name));
+}
+
+symrec* findsymk(const char* name, uint32_t key)
+{
     if (!symidx)
         return nullptr;
-    unsigned j = bighash(name, symfold) & (symidxsize - 1);
-    for (symrec* s = symidx[j]; s; s = s->sy_hnext)
+    unsigned mask = symidxsize - 1;
+    for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
+        if (symidx[i].ss_key != key)
+            continue;
+        symrec* s = symlist[symidx[i].ss_num - 1];
         if (namecmp(s->sy_name, name, symfold))
             return s;
+    }
     return nullptr;
 }
 
 symrec* entersym(const char* name)
 {
-    if (symrec* s = findsym(name))
+    return entersymk(name, namekey(name));
+}
+
+symrec* entersymk(const char* name, uint32_t key)
+{
+    if (symrec* s = findsymk(name, key))
         return s;
     if (!symidx)
         symidxinit();
@@ -234,24 +279,26 @@ symrec* entersym(const char* name)
     --slableft;
     std::memset(s, 0, sizeof *s);
     s->sy_name = savestr(name);
-    symadd(s);
+    symadd(s, key);
     return s;
 }
 
 void allglob()
 {
-    for (symrec* b : symhash)
-        for (symrec* s = b; s; s = s->sy_next)
-            if (s->sy_kind == 1 && !(s->sy_attr & S_LOCAL) && s != lcsym)
-                s->sy_attr |= S_GLOBAL;
+    for (unsigned i = 0; i < symnum; ++i) {
+        symrec* s = symlist[i];
+        if (s->sy_kind == 1 && !(s->sy_attr & S_LOCAL) && s != lcsym)
+            s->sy_attr |= S_GLOBAL;
+    }
 }
 
 void undefglob()
 {
-    for (symrec* b : symhash)
-        for (symrec* s = b; s; s = s->sy_next)
-            if (s->sy_kind == 0 && !(s->sy_attr & S_LOCAL))
-                s->sy_attr |= S_GLOBAL;
+    for (unsigned i = 0; i < symnum; ++i) {
+        symrec* s = symlist[i];
+        if (s->sy_kind == 0 && !(s->sy_attr & S_LOCAL))
+            s->sy_attr |= S_GLOBAL;
+    }
 }
 
 // ---------------------------------------------------------------- areas and banks
@@ -286,7 +333,7 @@ static void lidxput(listidx* x, const void* p, const char* (*nameof)(const void*
     const char* name = nameof(p);
     if (!name)
         return;
-    unsigned i = bighash(name, 1) & x->mask;
+    unsigned i = namekey(name) & x->mask;
     while (x->slot[i]) {
         if (namecmp(nameof(x->slot[i]), name, 1)) {
             if (x->gen[i] != x->round) {
@@ -340,7 +387,7 @@ static void lidxsync(listidx* x, const void* head, const char* (*nameof)(const v
 
 static const void* lidxfind(listidx* x, const char* name, const char* (*nameof)(const void*))
 {
-    unsigned i = bighash(name, 1) & x->mask;
+    unsigned i = namekey(name) & x->mask;
     for (; x->slot[i]; i = (i + 1) & x->mask)
         if (namecmp(nameof(x->slot[i]), name, 1))
             return x->slot[i];
@@ -374,9 +421,9 @@ void symboot()
     }
     std::free(opidx);
     unsigned size = 64;
-    while (size < 2 * nops)
+    while (size < 4 * nops)
         size *= 2;
-    opidx = (opentry**)rawcalloc(size, sizeof(opentry*));
+    opidx = (opslot*)rawcalloc(size, sizeof(opslot));
     opidxmask = size - 1;
     for (opentry* op = mne;; ++op) {
         int h = namehash(op->op_name, 1);
@@ -398,7 +445,7 @@ void symboot()
         s->sy_name = preinit[i].name;
         s->sy_kind = 1;
         s->sy_attr = preinit[i].attr;
-        symadd(s);
+        symadd(s, namekey(s->sy_name));
     }
     lcsym = &presym[0];
     abssym = &presym[1];
@@ -428,7 +475,10 @@ void freemem()
     opidx = nullptr;
     std::free(symidx);
     symidx = nullptr;
-    symidxsize = symcount = 0;
+    symidxsize = 0;
+    std::free(symlist);
+    symlist = nullptr;
+    symnum = symlistsize = 0;
     for (symrec*& b : symhash)
         b = nullptr;
     lidxclear(&areaidx);

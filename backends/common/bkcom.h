@@ -57,3 +57,85 @@ struct formbits {
 void formbitrewind(formbits* f, int cap, int clear);  // first bit; clear: all bits 0
 int formbitput(formbits* f, int flag);
 int formbitget(formbits* f);
+
+// ---------------------------------------------------------------- statement helpers (bkstmt.cpp)
+
+// Call first in every mchinit: starts the pass with an empty restore list. rstrun must run after
+// every line, also after a 'q', before the line is listed: the core's line hook.
+void bkinit();
+
+// '<#' and '>#' at the operand (leading blanks skipped) are exchanged into '#<' and '#>' in the
+// line buffer, so that the byte-select operator applies to the immediate value; with blanks
+// nonzero, blanks and tabs may stand between the two. lineptr does not move. 1 when exchanged.
+int bselswap(int blanks);
+
+// Cycle finishing, the common scheme. A statement's code is the bytes it captured; positions
+// count from its first byte, so a label or data before it on the line does not count.
+struct cycdef {
+    const uint8_t* ct_base;          // 256 entries
+    int ct_pos;                      // position of the byte that indexes ct_base (0, or 1 for
+                                     // the high byte of a word written low byte first)
+    const uint8_t* const* ct_pages;  // page p (1..ct_npages) is ct_pages[p - 1]
+    const uint8_t* ct_ppos;          // position of the byte that indexes page p is
+                                     // ct_ppos[p - 1]; null: the byte after the previous one
+    int ct_npages;                   // 0: no pages, every entry is final
+};
+void cycbegin();                // machine's entry: lstcycles 0x80, the statement's start noted
+int cycbyte(int k);             // byte k of the statement's code, -1 when not captured
+// The table entry for the statement's code: 0x80 when it captured no bytes, when a page would
+// be indexed by a byte that was not captured, when an entry selects a page beyond ct_npages,
+// or when the chain still selects a page after three steps.
+int cycfind(const cycdef* t);
+void cycfinal();                // 0x80 becomes 0x4000; other values with bit 7 | 0x7F00
+void cycend(const cycdef* t);   // lstcycles still 0x80: cycfind; then cycfinal
+
+// Refuses a statement: reports c with text once, sets lstcycles 0xFE and moves lineptr to the
+// comment or the end of the line, so that the operands are never read as a further statement.
+void refuseop(int c, const char* text);
+
+// End of the operand text from p: the first ';' that is not a character constant ('c, "cc,
+// read as the evaluator reads them), or the line's NUL. With delim nonzero the text starts
+// (after blanks) with a delimited string, which is skipped first.
+char* opend(char* p, int delim = 0);
+// The last ',' between p and end that is not a character constant, or null.
+char* lastcomma(char* p, const char* end);
+
+// Moves "." by hand: the pending record pair is closed first, so the next bytes open a record
+// at the new address. lcadd moves by n address units.
+void lcmove(uint32_t v);
+void lcadd(uint32_t n);
+
+// .setdp [base][,area]: lstcycles 0xFF; *dpa := the current area, or the area named after the
+// comma (no such area: 'u' with undef and the current area). When a base is written it is
+// evaluated; baserule (may be null) sees the base with given 1, or the absolute 0 with given 0,
+// and may report and change it. Then outdp(*dpa, base, 0); lsttype 1.
+void setdprd(arearec** dpa, void (*baserule)(expval* e, int given),
+             const char* undef = "Undefined Area.");
+void page0rule(expval* e, int given);   // an absolute base other than 0: 'b' "Only Page 0
+                                        // Allowed." and the base becomes 0
+// .dpgbl name[,name...]: each symbol loses the local and gains the global attribute and is put
+// into the area dpa, or the current area when dpa is null. lsttype 1.
+void dpgblrd(arearec* dpa);
+
+// Predefined register symbols, a table ended by a null name.
+struct regsym { const char* rs_name; uint32_t rs_value; };
+// Every pass (from mchinit): each symbol is entered and becomes defined and absolute with the
+// row's value; in pass 2, when fmt is not null and the source had changed the value, fmt is
+// printed on standard output with the name and that value (as %s and %u).
+void regenter(const regsym* t, const char* fmt);
+
+// Restore list: state that a statement changes for a moment is saved here and put back, newest
+// first, by rstback or, at the latest, by rstrun at the end of the line (also after a 'q').
+int rstmark();                  // the list's depth, for rstback
+void rstback(int mark);         // restores the entries above mark and drops them
+void rstrun();                  // restores every entry: the core's line hook
+void rstsave(void* p, int n);   // n bytes at p (a variable, a character, a small record)
+void rstcut(char* p, char c);   // saves the line-buffer character at p, then writes c there
+void rstaddrw();                // the address width (put back with setaddrw)
+void rstsym(symrec* s);         // a symbol's kind, attributes, area, value and text
+
+// Range check for rule-abiding encoders: 1 when lo <= v <= hi, else c with text and 0. The
+// caller writes the masked value all the same, so that no address moves.
+int rngchk(int32_t v, int32_t lo, int32_t hi, int c, const char* text);
+// pcdisp with the whole displacement, sign-extended from the address width.
+int pcdispl(expval* e, int32_t* disp, int n);

@@ -1,0 +1,28 @@
+// Intel 8051 back end: pass set-up with the predefined register symbols, and the statement entry.
+#include "i8051.h"
+
+static_assert(sizeof(opcycles) == 256);
+
+// Counts by the statement's first code byte; no pages.
+static const cycdef cycles = {opcycles, 0, nullptr, nullptr, 0};
+
+void mchinit()
+{
+    bkinit();
+    hlsym->sy_value = 1;    // high byte first
+    if (passno == 0)
+        sfrenter51(sfr51);
+}
+
+void machine(opentry* op)
+{
+    cycbegin();
+    try {
+        mch51(op);
+    } catch (qabort&) {
+        // An abandoned line lists no count, not the mark of one still to be looked up.
+        lstcycles = 0x4000;
+        throw;
+    }
+    cycend(&cycles);
+}

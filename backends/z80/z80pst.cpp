@@ -1,0 +1,489 @@
+// Tables of the Z80 assembler: operation rows, register keywords and cycle counts.
+#include "qvasm.h"
+#include "z80.h"
+
+const char* mchtitle = "Zilog Z80 / Hitachi HD64180 / ZX-Next";
+const char* mchsrcext = "asm";
+
+bankrec _CSEG = {nullptr, "_CSEG", nullptr, 0, 0, 0, 0, 0};
+bankrec _DSEG = {&_CSEG, "_DSEG", "_DS", 1, 0, 0, 0, BK_FSFX};
+arearec _CODE = {nullptr, &_CSEG, "_CODE", 0, 0, 0, 0xC080, nullptr, 0};
+arearec _DATA = {&_CODE, &_DSEG, "_DATA", 1, 0, 0, 0xC0C0, nullptr, 0};
+
+// Plain whole-word mode: value bit i goes to instruction bit i.
+static const uint8_t wordmap[32] = {
+    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F,
+    0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F,
+};
+static moderec wordmode = {wordmap, 0, 0xFFFF, 0xFFFF};
+moderec* mchmodes[16] = {&wordmode};
+
+// Register keywords: codes 0x100 | value, so that value 0 is told from "not found".
+const mchreg4 zr8[] = {
+    {"b", 0x100}, {"c", 0x101}, {"d", 0x102}, {"e", 0x103}, {"h", 0x104}, {"l", 0x105},
+    {"a", 0x107}, {"", 0},
+};
+const mchreg4 zrspec[] = {{"i", 0x147}, {"r", 0x14F}, {"", 0}};
+const mchreg4 zrixh[] = {{"ixh", 0x104}, {"ixl", 0x105}, {"", 0}};
+const mchreg4 zriyh[] = {{"iyh", 0x104}, {"iyl", 0x105}, {"", 0}};
+const mchreg4 zrpair[] = {{"bc", 0x100}, {"de", 0x101}, {"hl", 0x102}, {"sp", 0x103}, {"", 0}};
+const mchreg4 zridx[] = {{"ix", 0x105}, {"iy", 0x106}, {"", 0}};
+const mchreg4 zraf[] = {{"af'", 0x104}, {"af", 0x104}, {"", 0}};
+const mchreg4 zrx[] = {{"x", 0x108}, {"", 0}};
+const mchreg4 zrcond[] = {
+    {"nz", 0x100}, {"z", 0x101}, {"nc", 0x102}, {"c", 0x103},
+    {"po", 0x104}, {"pe", 0x105}, {"p", 0x106}, {"m", 0x107}, {"", 0},
+};
+// push and pop read their operand as a keyword: af has the code of the sp position.
+const mchreg4 zrpush[] = {
+    {"bc", 0x100}, {"de", 0x101}, {"hl", 0x102}, {"af", 0x103}, {"ix", 0x105}, {"iy", 0x106},
+    {"", 0},
+};
+
+// Gate bits of zdeny: 1 the index registers, 2 i and r (both refused in 8080 mode).
+static const z80regtab barez80[] = {
+    {zr8, ZM_R8, 0, 0},     {zrpair, ZM_RR, 0, 0},  {zridx, ZM_RR, 1, 0},
+    {zrspec, ZM_SPEC, 2, 0}, {zrixh, ZM_IXH, 1, 0}, {zriyh, ZM_IYH, 1, 0},
+    {zraf, ZM_AF, 0, 0},    {nullptr, 0, 0, 0},
+};
+static const z80regtab parenz80[] = {
+    {zr8, ZM_R8, 0, 0},     {zrpair, ZM_RR, 0, 0},  {zridx, ZM_RR, 1, 0},
+    {zrspec, ZM_SPEC, 2, 1}, {zraf, ZM_AF, 0, 2},   {nullptr, 0, 0, 0},
+};
+const z80col z80column = {
+    barez80, parenz80, 'a', "Registers AF and AF' are invalid.", 'a',
+    "Register IX or IY required.", "Register IX or IY required.", 0, nullptr,
+    (1 << 5) | (1 << 6), RM_SIGNED,
+    {"8080: No IX or IY.", "8080: No I or R.", nullptr, nullptr},
+};
+
+opentry mne[] = {
+    {nullptr, ".enabl", OP_ENABL, 0, 1},
+    {nullptr, ".dsabl", OP_ENABL, 0, 0},
+    {nullptr, ".page", OP_PAGE, 0, 0},
+    {nullptr, ".title", OP_TITLE, 0, 0},
+    {nullptr, ".sbttl", OP_TITLE, 0, 1},
+    {nullptr, ".module", OP_MODULE, 0, 0},
+    {nullptr, ".include", OP_INCLUDE, 0, 0},
+    {nullptr, ".incbin", OP_INCLUDE, 0, 1},
+    {nullptr, ".area", OP_AREA, 0, 0},
+    {nullptr, ".psharea", OP_AREA, 0, 1},
+    {nullptr, ".poparea", OP_AREA, 0, 2},
+    {nullptr, ".bank", OP_BANK, 0, 0},
+    {nullptr, ".org", OP_ORG, 0, 0},
+    {nullptr, ".radix", OP_RADIX, 0, 0},
+    {nullptr, ".globl", OP_GLOBL, 0, 0},
+    {nullptr, ".local", OP_LOCAL, 0, 0},
+    {nullptr, ".if", OP_IF, 0, 0},
+    {nullptr, ".iff", OP_IF, 0, 1},
+    {nullptr, ".ift", OP_IF, 0, 2},
+    {nullptr, ".iftf", OP_IF, 0, 3},
+    {nullptr, ".ifdef", OP_IF, 0, 4},
+    {nullptr, ".ifndef", OP_IF, 0, 5},
+    {nullptr, ".ifgt", OP_IF, 0, 6},
+    {nullptr, ".iflt", OP_IF, 0, 7},
+    {nullptr, ".ifge", OP_IF, 0, 8},
+    {nullptr, ".ifle", OP_IF, 0, 9},
+    {nullptr, ".ifeq", OP_IF, 0, 10},
+    {nullptr, ".ifne", OP_IF, 0, 11},
+    {nullptr, ".ifb", OP_IF, 0, 12},
+    {nullptr, ".ifnb", OP_IF, 0, 13},
+    {nullptr, ".ifidn", OP_IF, 0, 14},
+    {nullptr, ".ifdif", OP_IF, 0, 15},
+    {nullptr, ".iif", OP_IF, 0, 20},
+    {nullptr, ".iiff", OP_IF, 0, 21},
+    {nullptr, ".iift", OP_IF, 0, 22},
+    {nullptr, ".iiftf", OP_IF, 0, 23},
+    {nullptr, ".iifdef", OP_IF, 0, 24},
+    {nullptr, ".iifndef", OP_IF, 0, 25},
+    {nullptr, ".iifgt", OP_IF, 0, 26},
+    {nullptr, ".iiflt", OP_IF, 0, 27},
+    {nullptr, ".iifge", OP_IF, 0, 28},
+    {nullptr, ".iifle", OP_IF, 0, 29},
+    {nullptr, ".iifeq", OP_IF, 0, 30},
+    {nullptr, ".iifne", OP_IF, 0, 31},
+    {nullptr, ".iifb", OP_IF, 0, 32},
+    {nullptr, ".iifnb", OP_IF, 0, 33},
+    {nullptr, ".iifidn", OP_IF, 0, 34},
+    {nullptr, ".iifdif", OP_IF, 0, 35},
+    {nullptr, ".else", OP_IF, 0, 40},
+    {nullptr, ".endif", OP_IF, 0, 41},
+    {nullptr, ".list", OP_LIST, 0, 0},
+    {nullptr, ".nlist", OP_LIST, 0, 1},
+    {nullptr, ".equ", OP_EQU, 0, 0},
+    {nullptr, ".gblequ", OP_EQU, 0, 1},
+    {nullptr, ".lclequ", OP_EQU, 0, 2},
+    {nullptr, ".byte", OP_DATA, 0, 1},
+    {nullptr, ".db", OP_DATA, 0, 1},
+    {nullptr, ".fcb", OP_DATA, 0, 1},
+    {nullptr, ".word", OP_DATA, 0, 2},
+    {nullptr, ".dw", OP_DATA, 0, 2},
+    {nullptr, ".fdb", OP_DATA, 0, 2},
+    {nullptr, ".blkb", OP_BLK, 0, 1},
+    {nullptr, ".ds", OP_BLK, 0, 1},
+    {nullptr, ".rmb", OP_BLK, 0, 1},
+    {nullptr, ".rs", OP_BLK, 0, 1},
+    {nullptr, ".blkw", OP_BLK, 0, 2},
+    {nullptr, ".ascii", OP_ASCII, 0, 0},
+    {nullptr, ".str", OP_ASCII, 0, 0},
+    {nullptr, ".fcc", OP_ASCII, 0, 0},
+    {nullptr, ".ascis", OP_ASCII, 0, 1},
+    {nullptr, ".strs", OP_ASCII, 0, 1},
+    {nullptr, ".asciz", OP_ASCII, 0, 2},
+    {nullptr, ".strz", OP_ASCII, 0, 2},
+    {nullptr, ".define", OP_DEFINE, 0, 0},
+    {nullptr, ".undefine", OP_DEFINE, 0, 1},
+    {nullptr, ".even", OP_BNDRY, 0, 0},
+    {nullptr, ".odd", OP_BNDRY, 0, 1},
+    {nullptr, ".bndry", OP_BNDRY, 0, 2},
+    {nullptr, ".msg", OP_MSG, 0, 0},
+    {nullptr, ".assume", OP_ERROR, 0, 0},
+    {nullptr, ".error", OP_ERROR, 0, 1},
+    {nullptr, ".end", OP_END, 0, 0},
+    {nullptr, ".macro", OP_MACRO, 0, 0},
+    {nullptr, ".endm", OP_MACRO, 0, 1},
+    {nullptr, ".mexit", OP_MACRO, 0, 2},
+    {nullptr, ".nchr", OP_MACRO, 0, 3},
+    {nullptr, ".narg", OP_MACRO, 0, 4},
+    {nullptr, ".ntyp", OP_MACRO, 0, 5},
+    {nullptr, ".irp", OP_MACRO, 0, 6},
+    {nullptr, ".irpc", OP_MACRO, 0, 7},
+    {nullptr, ".rept", OP_MACRO, 0, 8},
+    {nullptr, ".nval", OP_MACRO, 0, 9},
+    {nullptr, ".mdelete", OP_MACRO, 0, 10},
+    {nullptr, ".trace", OP_TRACE, 0, 0},
+    {nullptr, ".ntrace", OP_TRACE, 0, 1},
+    {nullptr, "sll", T_SLL, VALL, 0x30},
+    {nullptr, "ld", T_LD, VALL, 0x40},
+    {nullptr, "call", T_CALL, VALL, 0xC4},
+    {nullptr, "jp", T_JP, VALL, 0xC2},
+    {nullptr, "jr", T_JR, VZ, 0x18},
+    {nullptr, "djnz", T_DJNZ, VZ, 0x10},
+    {nullptr, "ret", T_RET, VALL, 0xC0},
+    {nullptr, "bit", T_BIT, VZ, 0x40},
+    {nullptr, "res", T_BIT, VZ, 0x80},
+    {nullptr, "set", T_BIT, VZ, 0xC0},
+    {nullptr, "inc", T_INC, VALL, 0x04},
+    {nullptr, "dec", T_DEC, VALL, 0x05},
+    {nullptr, "add", T_ADD, VALL, 0x80},
+    {nullptr, "adc", T_ADC, VALL, 0x88},
+    {nullptr, "sbc", T_SBC, VALL, 0x98},
+    {nullptr, "and", T_ALU, VALL, 0xA0},
+    {nullptr, "cp", T_ALU, VALL, 0xB8},
+    {nullptr, "or", T_ALU, VALL, 0xB0},
+    {nullptr, "xor", T_ALU, VALL, 0xA8},
+    {nullptr, "sub", T_SUB, VALL, 0x90},
+    {nullptr, "ex", T_EX, VALL, 0xE3},
+    {nullptr, "push", T_PUSH, VALL, 0xC5},
+    {nullptr, "pop", T_PUSH, VALL, 0xC1},
+    {nullptr, "in", T_IN, VALL, 0xDB},
+    {nullptr, "out", T_OUT, VALL, 0xD3},
+    {nullptr, "rl", T_ROT, VZ, 0x10},
+    {nullptr, "rlc", T_ROT, VZ, 0x00},
+    {nullptr, "rr", T_ROT, VZ, 0x18},
+    {nullptr, "rrc", T_ROT, VZ, 0x08},
+    {nullptr, "sla", T_ROT, VZ, 0x20},
+    {nullptr, "sra", T_ROT, VZ, 0x28},
+    {nullptr, "srl", T_ROT, VZ, 0x38},
+    {nullptr, "rst", T_RST, VALL, 0xC7},
+    {nullptr, "im", T_IM, VZ, 0xED},
+    {nullptr, "ccf", T_INH, VALL, 0x3F},
+    {nullptr, "cpl", T_INH, VALL, 0x2F},
+    {nullptr, "daa", T_INH, VALL, 0x27},
+    {nullptr, "di", T_INH, VALL, 0xF3},
+    {nullptr, "ei", T_INH, VALL, 0xFB},
+    {nullptr, "exx", T_INH, VZ, 0xD9},
+    {nullptr, "nop", T_INH, VALL, 0x00},
+    {nullptr, "halt", T_INH, VALL, 0x76},
+    {nullptr, "rla", T_INH, VALL, 0x17},
+    {nullptr, "rlca", T_INH, VALL, 0x07},
+    {nullptr, "rra", T_INH, VALL, 0x1F},
+    {nullptr, "rrca", T_INH, VALL, 0x0F},
+    {nullptr, "scf", T_INH, VALL, 0x37},
+    {nullptr, "cpd", T_ED, VZ, 0xA9},
+    {nullptr, "cpdr", T_ED, VZ, 0xB9},
+    {nullptr, "cpi", T_ED, VZ, 0xA1},
+    {nullptr, "cpir", T_ED, VZ, 0xB1},
+    {nullptr, "ind", T_ED, VZ, 0xAA},
+    {nullptr, "indr", T_ED, VZ, 0xBA},
+    {nullptr, "ini", T_ED, VZ, 0xA2},
+    {nullptr, "inir", T_ED, VZ, 0xB2},
+    {nullptr, "ldd", T_ED, VZ, 0xA8},
+    {nullptr, "lddr", T_ED, VZ, 0xB8},
+    {nullptr, "ldi", T_ED, VZ, 0xA0},
+    {nullptr, "ldir", T_ED, VZ, 0xB0},
+    {nullptr, "neg", T_ED, VZ, 0x44},
+    {nullptr, "otdr", T_ED, VZ, 0xBB},
+    {nullptr, "otir", T_ED, VZ, 0xB3},
+    {nullptr, "outd", T_ED, VZ, 0xAB},
+    {nullptr, "outi", T_ED, VZ, 0xA3},
+    {nullptr, "reti", T_ED, VZ, 0x4D},
+    {nullptr, "retn", T_ED, VZ, 0x45},
+    {nullptr, "rld", T_ED, VZ, 0x6F},
+    {nullptr, "rrd", T_ED, VZ, 0x67},
+    {nullptr, ".z80", T_CPU, VALL, CPU_Z80},
+    {nullptr, ".hd64", T_CPU, VALL, CPU_180},
+    {nullptr, ".z180", T_CPU, VALL, CPU_180},
+    {nullptr, ".zxn", T_CPU, VALL, CPU_ZXN},
+    {nullptr, ".8080", T_CPU, VALL, CPU_8080},
+    {nullptr, ".8085", T_CPU, VALL, CPU_8085},
+    {nullptr, ".8085x", T_CPU, VALL, CPU_8085X},
+    {nullptr, "dsub", T_I85, V85X, 0x08},
+    {nullptr, "arhl", T_I85, V85X, 0x10},
+    {nullptr, "rdel", T_I85, V85X, 0x18},
+    {nullptr, "rstv", T_I85, V85X, 0xCB},
+    {nullptr, "shlx", T_I85, V85X, 0xD9},
+    {nullptr, "lhlx", T_I85, V85X, 0xED},
+    {nullptr, "ldhi", T_I85B, V85X, 0x28},
+    {nullptr, "ldsi", T_I85B, V85X, 0x38},
+    {nullptr, "jnk", T_I85W, V85X, 0xDD},
+    {nullptr, "jnx5", T_I85W, V85X, 0xDD},
+    {nullptr, "jk", T_I85W, V85X, 0xFD},
+    {nullptr, "jx5", T_I85W, V85X, 0xFD},
+    {nullptr, "otdm", T_EDH, V180, 0x8B},
+    {nullptr, "otdmr", T_EDH, V180, 0x9B},
+    {nullptr, "otim", T_EDH, V180, 0x83},
+    {nullptr, "otimr", T_EDH, V180, 0x93},
+    {nullptr, "slp", T_EDH, V180, 0x76},
+    {nullptr, "in0", T_IN0, V180, 0x00},
+    {nullptr, "out0", T_OUT0, V180, 0x01},
+    {nullptr, "mlt", T_MLT, V180 | VZXN, 0x4C},
+    {nullptr, "tst", T_TST, V180 | VZXN, 0x04},
+    {nullptr, "test", T_TST, V180 | VZXN, 0x04},
+    {nullptr, "tstio", T_TSTIO, V180, 0x74},
+    {nullptr, "swapnib", T_EDN, VZXN, 0x23},
+    {nullptr, "swap", T_EDN, VZXN, 0x23},
+    {nullptr, "outinb", T_EDN, VZXN, 0x90},
+    {nullptr, "ldix", T_EDN, VZXN, 0xA4},
+    {nullptr, "ldirx", T_EDN, VZXN, 0xB4},
+    {nullptr, "lddx", T_EDN, VZXN, 0xAC},
+    {nullptr, "lddrx", T_EDN, VZXN, 0xBC},
+    {nullptr, "ldirscale", T_EDN, VZXN, 0xB6},
+    {nullptr, "ldpirx", T_EDN, VZXN, 0xB7},
+    {nullptr, "pixeldn", T_EDN, VZXN, 0x93},
+    {nullptr, "pixelad", T_EDN, VZXN, 0x94},
+    {nullptr, "setae", T_EDN, VZXN, 0x95},
+    {nullptr, "bsla", T_EDN, VZXN, 0x28},
+    {nullptr, "bsra", T_EDN, VZXN, 0x29},
+    {nullptr, "bsrl", T_EDN, VZXN, 0x2A},
+    {nullptr, "bsrf", T_EDN, VZXN, 0x2B},
+    {nullptr, "brlc", T_EDN, VZXN, 0x2C},
+    {nullptr, "mul", T_MUL, VZXN, 0x30},
+    {nullptr, "mirror", T_MIRROR, VZXN, 0},
+    {nullptr, "nextreg", T_NEXTREG, VZXN, 0},
+    {nullptr, "cu.wait", T_CUWAIT, VZXN, 0},
+    {nullptr, "cu.move", T_CUMOVE, VZXN, 0},
+    {nullptr, "cu.stop", T_CUSTOP, VZXN, 0},
+    {nullptr, "cu.nop", T_CUNOP, VZXN | OPF_LAST, 0},
+};
+
+// Cycle tables. 0x80: no count; 0x81-0x84 select the CB, DD, ED, FD page by the second byte,
+// 0x85 and 0x86 the DD CB and FD CB page by the fourth. Conditional instructions hold the
+// taken count, except in the 8080 table (the not-taken count).
+struct cycpage { uint8_t v[256]; };
+struct cycrow { uint8_t op, n; };
+constexpr uint8_t NC = 0x80;
+
+// 0x40-0xBF: ld r,r' and the ALU group, r r' and (hl) counts; halt separately.
+constexpr void cycmid(cycpage& t, int ldrr, int ldrm, int ldmr, int halt, int alur, int alum)
+{
+    for (int i = 0x40; i < 0x80; ++i)
+        t.v[i] = (uint8_t)((i & 0xF8) == 0x70 ? ldmr : (i & 7) == 6 ? ldrm : ldrr);
+    t.v[0x76] = (uint8_t)halt;
+    for (int i = 0x80; i < 0xC0; ++i)
+        t.v[i] = (uint8_t)((i & 7) == 6 ? alum : alur);
+}
+
+constexpr cycpage cycrows(const uint8_t (&lo)[64], const uint8_t (&hi)[64], int ldrr, int ldrm,
+                         int ldmr, int halt, int alur, int alum)
+{
+    cycpage t{};
+    for (int i = 0; i < 64; ++i) {
+        t.v[i] = lo[i];
+        t.v[0xC0 + i] = hi[i];
+    }
+    cycmid(t, ldrr, ldrm, ldmr, halt, alur, alum);
+    return t;
+}
+
+template <size_t N> constexpr cycpage cycsparse(const cycrow (&rows)[N])
+{
+    cycpage t{};
+    for (auto& b : t.v)
+        b = NC;
+    for (const cycrow& r : rows)
+        t.v[r.op] = r.n;
+    return t;
+}
+
+// CB page: rotates and shifts, bit, res/set; by register and by (hl) (or indexed).
+constexpr cycpage cyccb(int rot, int rotm, int bit, int bitm, int set, int setm)
+{
+    cycpage t{};
+    for (int i = 0; i < 256; ++i) {
+        int m = (i & 7) == 6, g = i >> 6;
+        t.v[i] = (uint8_t)(g == 0 ? (m ? rotm : rot) : g == 1 ? (m ? bitm : bit) : (m ? setm : set));
+    }
+    return t;
+}
+
+// Indexed page (DD or FD): the published counts of the ix/iy forms.
+constexpr cycpage cycidx(int addix, int ldnn, int stnn, int incix, int ldin, int incd, int ldn,
+                        int ldrd, int lddr, int alud, int pop, int exsp, int push, int jp, int ldsp,
+                        int cbpage)
+{
+    cycpage t{};
+    for (auto& b : t.v)
+        b = NC;
+    for (int ss = 0; ss < 4; ++ss)
+        t.v[0x09 | ss << 4] = (uint8_t)addix;
+    t.v[0x21] = (uint8_t)ldnn; t.v[0x22] = (uint8_t)stnn; t.v[0x2A] = (uint8_t)ldin;
+    t.v[0x23] = (uint8_t)incix; t.v[0x2B] = (uint8_t)incix;
+    t.v[0x34] = (uint8_t)incd; t.v[0x35] = (uint8_t)incd; t.v[0x36] = (uint8_t)ldn;
+    for (int r = 0; r < 8; ++r) {
+        if (r != 6) {
+            t.v[0x46 | r << 3] = (uint8_t)ldrd;
+            t.v[0x70 | r] = (uint8_t)lddr;
+        }
+        t.v[0x86 | r << 3] = (uint8_t)alud;
+    }
+    t.v[0xCB] = (uint8_t)cbpage;
+    t.v[0xE1] = (uint8_t)pop; t.v[0xE3] = (uint8_t)exsp; t.v[0xE5] = (uint8_t)push;
+    t.v[0xE9] = (uint8_t)jp; t.v[0xF9] = (uint8_t)ldsp;
+    return t;
+}
+
+// ED page of the documented Z80 forms: in r,(c), out (c),r, adc/sbc hl, ld (nn),rr, ld rr,(nn),
+// neg, retn/reti, im, ld i/r, rrd/rld, block instructions, repeated block instructions.
+constexpr cycpage cyced(int in, int out, int adc, int st, int ld, int neg, int ret, int im,
+                       int ldi, int rrd, int blk, int rep)
+{
+    cycpage t{};
+    for (auto& b : t.v)
+        b = NC;
+    for (int r = 0; r < 8; ++r) {
+        if (r != 6) {
+            t.v[0x40 | r << 3] = (uint8_t)in;
+            t.v[0x41 | r << 3] = (uint8_t)out;
+        }
+    }
+    for (int ss = 0; ss < 4; ++ss) {
+        t.v[0x42 | ss << 4] = (uint8_t)adc; t.v[0x4A | ss << 4] = (uint8_t)adc;
+        t.v[0x43 | ss << 4] = (uint8_t)st; t.v[0x4B | ss << 4] = (uint8_t)ld;
+    }
+    t.v[0x44] = (uint8_t)neg; t.v[0x45] = (uint8_t)ret; t.v[0x4D] = (uint8_t)ret;
+    t.v[0x46] = (uint8_t)im; t.v[0x56] = (uint8_t)im; t.v[0x5E] = (uint8_t)im;
+    t.v[0x47] = (uint8_t)ldi; t.v[0x4F] = (uint8_t)ldi; t.v[0x57] = (uint8_t)ldi;
+    t.v[0x5F] = (uint8_t)ldi; t.v[0x67] = (uint8_t)rrd; t.v[0x6F] = (uint8_t)rrd;
+    for (int i = 0; i < 4; ++i) {
+        t.v[0xA0 + i] = (uint8_t)blk; t.v[0xA8 + i] = (uint8_t)blk;
+        t.v[0xB0 + i] = (uint8_t)rep; t.v[0xB8 + i] = (uint8_t)rep;
+    }
+    return t;
+}
+
+template <size_t N> constexpr cycpage cycplus(cycpage t, const cycrow (&rows)[N])
+{
+    for (const cycrow& r : rows)
+        t.v[r.op] = r.n;
+    return t;
+}
+
+// Z80 (Zilog Z80 CPU User Manual, T states).
+static constexpr uint8_t z80lo[64] = {
+     4, 10,  7,  6,  4,  4,  7,  4,   4, 11,  7,  6,  4,  4,  7,  4,  // 00
+    13, 10,  7,  6,  4,  4,  7,  4,  12, 11,  7,  6,  4,  4,  7,  4,  // 10
+    12, 10, 16,  6,  4,  4,  7,  4,  12, 11, 16,  6,  4,  4,  7,  4,  // 20
+    12, 10, 13,  6, 11, 11, 10,  4,  12, 11, 13,  6,  4,  4,  7,  4,  // 30
+};
+static constexpr uint8_t z80hi[64] = {
+    11, 10, 10, 10, 17, 11,  7, 11,  11, 10, 10,0x81,17, 17,  7, 11,  // C0
+    11, 10, 10, 11, 17, 11,  7, 11,  11,  4, 10, 11, 17,0x82, 7, 11,  // D0
+    11, 10, 10, 19, 17, 11,  7, 11,  11,  4, 10,  4, 17,0x83, 7, 11,  // E0
+    11, 10, 10,  4, 17, 11,  7, 11,  11,  6, 10,  4, 17,0x84, 7, 11,  // F0
+};
+static constexpr cycpage z80base = cycrows(z80lo, z80hi, 4, 7, 7, 4, 4, 7);
+static constexpr cycpage z80cb = cyccb(8, 15, 8, 12, 8, 15);
+static constexpr cycpage z80dd = cycidx(15, 14, 20, 10, 20, 23, 19, 19, 19, 19, 14, 23, 15, 8, 10, 0x85);
+static constexpr cycpage z80fd = cycidx(15, 14, 20, 10, 20, 23, 19, 19, 19, 19, 14, 23, 15, 8, 10, 0x86);
+static constexpr cycpage z80ed = cyced(12, 12, 15, 20, 20, 8, 14, 8, 9, 18, 16, 21);
+static constexpr cycpage z80xcb = cyccb(23, 23, 20, 20, 23, 23);
+const uint8_t* const cycz80[7] = {z80base.v, z80cb.v, z80dd.v, z80ed.v, z80fd.v, z80xcb.v, z80xcb.v};
+
+// ZX Spectrum Next: the Z80 tables with the Z80N additions on the ED page.
+static constexpr cycrow zxnrows[] = {
+    {0x23, 8}, {0x24, 8}, {0x26, 8}, {0x27, 11}, {0x28, 8}, {0x29, 8}, {0x2A, 8}, {0x2B, 8},
+    {0x2C, 8}, {0x30, 8}, {0x31, 8}, {0x32, 8}, {0x33, 8}, {0x34, 16}, {0x35, 16}, {0x36, 16},
+    {0x8A, 23}, {0x90, 16}, {0x91, 20}, {0x92, 17}, {0x93, 8}, {0x94, 8}, {0x95, 8}, {0x98, 13},
+    {0xA4, 16}, {0xAC, 16}, {0xB4, 21}, {0xB6, 21}, {0xB7, 21}, {0xBC, 21},
+};
+static constexpr cycpage zxned = cycplus(z80ed, zxnrows);
+const uint8_t* const cyczxn[7] = {z80base.v, z80cb.v, z80dd.v, zxned.v, z80fd.v, z80xcb.v, z80xcb.v};
+
+// HD64180 (Hitachi HD64180 / Zilog Z180 user manual, states; taken counts).
+static constexpr uint8_t h180lo[64] = {
+     3,  9,  7,  4,  4,  4,  6,  3,   4,  7,  6,  4,  4,  4,  6,  3,  // 00
+     9,  9,  7,  4,  4,  4,  6,  3,   8,  7,  6,  4,  4,  4,  6,  3,  // 10
+     8,  9, 16,  4,  4,  4,  6,  4,   8,  7, 15,  4,  4,  4,  6,  3,  // 20
+     8,  9, 13,  4, 10, 10,  9,  3,   8,  7, 12,  4,  4,  4,  6,  3,  // 30
+};
+static constexpr uint8_t h180hi[64] = {
+    10,  9,  9,  9, 16, 11,  6, 11,  10,  9,  9,0x81,16, 16,  6, 11,  // C0
+    10,  9,  9, 10, 16, 11,  6, 11,  10,  3,  9,  9, 16,0x82, 6, 11,  // D0
+    10,  9,  9, 16, 16, 11,  6, 11,  10,  3,  9,  3, 16,0x83, 6, 11,  // E0
+    10,  9,  9,  3, 16, 11,  6, 11,  10,  4,  9,  3, 16,0x84, 6, 11,  // F0
+};
+static constexpr cycpage h180base = cycrows(h180lo, h180hi, 4, 6, 7, 3, 4, 6);
+static constexpr cycpage h180cb = cyccb(7, 13, 6, 9, 7, 13);
+static constexpr cycpage h180dd = cycidx(10, 12, 19, 7, 18, 18, 15, 14, 15, 14, 12, 19, 14, 6, 7, 0x85);
+static constexpr cycpage h180fd = cycidx(10, 12, 19, 7, 18, 18, 15, 14, 15, 14, 12, 19, 14, 6, 7, 0x86);
+static constexpr cycrow h180rows[] = {
+    {0x00, 12}, {0x08, 12}, {0x10, 12}, {0x18, 12}, {0x20, 12}, {0x28, 12}, {0x38, 12},  // in0
+    {0x01, 13}, {0x09, 13}, {0x11, 13}, {0x19, 13}, {0x21, 13}, {0x29, 13}, {0x39, 13},  // out0
+    {0x04, 7}, {0x0C, 7}, {0x14, 7}, {0x1C, 7}, {0x24, 7}, {0x2C, 7}, {0x3C, 7},         // tst r
+    {0x34, 10}, {0x64, 9}, {0x74, 12}, {0x76, 8},                                         // tst (hl), tst n, tstio, slp
+    {0x4C, 17}, {0x5C, 17}, {0x6C, 17}, {0x7C, 17},                                       // mlt
+    {0x83, 14}, {0x8B, 14}, {0x93, 16}, {0x9B, 16},                                       // otim otdm otimr otdmr
+};
+static constexpr cycpage h180ed = cycplus(cyced(9, 10, 10, 19, 18, 6, 12, 6, 6, 16, 12, 14), h180rows);
+static constexpr cycpage h180xcb = cyccb(19, 19, 15, 15, 19, 19);
+const uint8_t* const cyc180[7] = {h180base.v, h180cb.v, h180dd.v, h180ed.v, h180fd.v, h180xcb.v, h180xcb.v};
+
+// 8080 (Intel 8080 Microcomputer Systems User's Manual, states; not-taken counts).
+static constexpr uint8_t i80lo[64] = {
+     4, 10,  7,  5,  5,  5,  7,  4,  NC, 10,  7,  5,  5,  5,  7,  4,  // 00
+    NC, 10,  7,  5,  5,  5,  7,  4,  NC, 10,  7,  5,  5,  5,  7,  4,  // 10
+    NC, 10, 16,  5,  5,  5,  7,  4,  NC, 10, 16,  5,  5,  5,  7,  4,  // 20
+    NC, 10, 13,  5, 10, 10, 10,  4,  NC, 10, 13,  5,  5,  5,  7,  4,  // 30
+};
+static constexpr uint8_t i80hi[64] = {
+     5, 10, 10, 10, 11, 11,  7, 11,   5, 10, 10, NC, 11, 17,  7, 11,  // C0
+     5, 10, 10, 10, 11, 11,  7, 11,   5, NC, 10, 10, 11, NC,  7, 11,  // D0
+     5, 10, 10, 18, 11, 11,  7, 11,   5,  5, 10,  4, 11, NC,  7, 11,  // E0
+     5, 10, 10,  4, 11, 11,  7, 11,   5,  5, 10,  4, 11, NC,  7, 11,  // F0
+};
+static constexpr cycpage i80base = cycrows(i80lo, i80hi, 5, 7, 7, 7, 4, 7);
+
+// 8085 (Intel 8085AH data sheet, states; taken counts). RIM 0x20 and SIM 0x30 have counts.
+static constexpr uint8_t i85lo[64] = {
+     4, 10,  7,  6,  4,  4,  7,  4,  NC, 10,  7,  6,  4,  4,  7,  4,  // 00
+    NC, 10,  7,  6,  4,  4,  7,  4,  NC, 10,  7,  6,  4,  4,  7,  4,  // 10
+     4, 10, 16,  6,  4,  4,  7,  4,  NC, 10, 16,  6,  4,  4,  7,  4,  // 20
+     4, 10, 13,  6, 10, 10, 10,  4,  NC, 10, 13,  6,  4,  4,  7,  4,  // 30
+};
+static constexpr uint8_t i85hi[64] = {
+    12, 10, 10, 10, 18, 12,  7, 12,  12, 10, 10, NC, 18, 18,  7, 12,  // C0
+    12, 10, 10, 10, 18, 12,  7, 12,  12, NC, 10, 10, 18, NC,  7, 12,  // D0
+    12, 10, 10, 16, 18, 12,  7, 12,  12,  6, 10,  4, 18, NC,  7, 12,  // E0
+    12, 10, 10,  4, 18, 12,  7, 12,  12,  6, 10,  4, 18, NC,  7, 12,  // F0
+};
+static constexpr cycpage i85base = cycrows(i85lo, i85hi, 4, 7, 7, 5, 4, 7);
+// The undocumented 8085 opcodes.
+static constexpr cycrow i85xrows[] = {
+    {0x08, 10}, {0x10, 7}, {0x18, 10}, {0x28, 10}, {0x38, 10},
+    {0xCB, 12}, {0xD9, 10}, {0xDD, 10}, {0xED, 10}, {0xFD, 10},
+};
+static constexpr cycpage i85xbase = cycplus(i85base, i85xrows);
+const uint8_t* const cyc8080[7] = {i80base.v, i80base.v, i80base.v, i80base.v, i80base.v, i80base.v, i80base.v};
+const uint8_t* const cyc8085[7] = {i85base.v, i85base.v, i85base.v, i85base.v, i85base.v, i85base.v, i85base.v};
+const uint8_t* const cyc8085x[7] = {i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v};

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Writes a large qv8051 source on standard output: gen-8051.sh [LINES]
+#   labels, forward and backward branches, every operand form, SFR names, assignments and data;
+#   a new area every 16384 lines keeps each area within the 64K address space.
+lines=${1:-1000000}
+awk -v lines="$lines" 'BEGIN {
+    n = 0; lbl = 0; area = 0; p = 0
+    while (n < lines - 1) {
+        if (n % 16384 == 0) { printf "\t.area\tCODE%d\n", area++; n++; continue }
+        m = n % 16; p = lbl > 0 ? lbl - 1 : 0
+        r = int(n / 16) % 8; d = 48 + int(n / 16) % 80
+        if (m == 0)       { printf "L%d:\tmov\ta,#0x%02X\t\t; label and immediate\n", lbl, n % 256; lbl++ }
+        else if (m == 1)  printf "\tmov\tr%d,0x%02X\n", r, d
+        else if (m == 2)  printf "\tadd\ta,@r%d\n", r % 2
+        else if (m == 3)  printf "\tcjne\ta,#%d,L%d\t\t; forward\n", n % 200, lbl
+        else if (m == 4)  printf "\tdjnz\tr%d,L%d\t\t; backward\n", r, p
+        else if (m == 5)  printf "\tsetb\tp1.%d\n", r
+        else if (m == 6)  printf "\tmov\tdptr,#L%d+%d\n", p, n % 7
+        else if (m == 7)  printf "\tlcall\tL%d\n", (lbl > 8 ? lbl - 8 : lbl)
+        else if (m == 8)  printf "A%d\t=\t0x%02X + %d * 2\n", lbl, d, n % 13
+        else if (m == 9)  printf "\torl\t0x%02X,#A%d\n", d, lbl
+        else if (m == 10) printf "\tmov\t0x%02X,0x%02X\n", d, d + 1
+        else if (m == 11) printf "\tjnb\tacc.%d,L%d\n", r, lbl
+        else if (m == 12) printf "\t.db\t1, 2, 0x%02X, A%d\n", n % 256, lbl
+        else if (m == 13) printf "\t.dw\tL%d, 0x%04X\n", p, n % 65536
+        else if (m == 14) printf "\tsjmp\tL%d\n", p
+        else              printf "\tmovx\ta,@dptr\n"
+        n++
+    }
+    printf "L%d:\tnop\t\t\t; the last forward target\n", lbl
+}'

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Writes a large qvz80 source on standard output: labels, forward and backward jumps, (ix+d),
+# expressions and data.   gen-z80.sh [LINES]
+lines=${1:-100000}
+awk -v lines="$lines" 'BEGIN {
+    n = 0; lbl = 0
+    while (n < lines - 2) {
+        m = n % 10
+        if (m == 0)      { printf "L%d:\tld\ta,(ix+%d)\n", lbl, n % 128; lbl++ }
+        else if (m == 1) printf "\tjr\tnz,L%d\n", lbl - 1
+        else if (m == 2) printf "\tjp\tL%d\n", lbl + 1
+        else if (m == 3) printf "\tld\thl,#L%d+%d*2\n", lbl - 1, n % 50
+        else if (m == 4) printf "\tld\t%d(iy),b\n", -(n % 100)
+        else if (m == 5) printf "\tcall\tz,L%d\n", lbl
+        else if (m == 6) printf "\tadd\ta,#(%d & 0x7F) | 1\n", n
+        else if (m == 7) printf "\tbit\t%d,(ix+%d)\n", n % 8, n % 64
+        else if (m == 8) printf "\t.db\t1, 2, 0x%X\n", n % 256
+        else             printf "\t.dw\tL%d, L%d-L%d\n", lbl, lbl, (lbl > 1 ? lbl - 1 : 0)
+        n++
+    }
+    printf "L%d:\tnop\n", lbl
+    printf "L%d:\tnop\n", lbl + 1
+}'
