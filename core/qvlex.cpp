@@ -1,5 +1,6 @@
 // Line reader (input stack, .include, .define) and the lexer over linebuf.
 #include "qvasm.h"
+#include <cstdlib>
 #include <cstring>
 
 char linebuf[LINESIZE];
@@ -237,24 +238,118 @@ void tracewrite(const char* text)
 
 static const char* nonull(const char* s) { return s ? s : ""; }
 
-// One physical read of at most 379 characters into linebuf; 0 at the end of the file.
-// A line of exactly 379 characters also consumes its line end.
-static int readline(FILE* fp)
+// ---------------------------------------------------------------- file reading
+
+// Each open source or include file is read a large block at a time into a read-ahead buffer,
+// from which the lines are cut: one copy per line instead of a library call per line. Every
+// fclose and rewind of a file being read goes through rdclose and rdrewind.
+constexpr size_t RDSIZE = 1 << 16;
+struct rdbuf {
+    rdbuf* rb_next;
+    FILE* rb_fp;
+    size_t rb_pos;          // next unread byte
+    size_t rb_len;          // bytes in rb_data
+    char rb_data[RDSIZE];
+};
+static rdbuf* rdlist;       // the buffers of the files read so far
+static rdbuf* rdlast;       // the one used last
+
+static rdbuf* rdfind(FILE* fp)
 {
-    if (!fp || !fgets(linebuf, READSIZE, fp))
-        return 0;
-    size_t n = strlen(linebuf);
-    linelen = n;
-    if (n == READSIZE - 1 && linebuf[n - 1] != '\n') {
-        int c = getc(fp);
-        if (c == '\r') {
-            c = getc(fp);
-            if (c != '\n' && c != EOF)
-                ungetc(c, fp);
-        } else if (c != '\n' && c != EOF) {
-            ungetc(c, fp);
+    if (rdlast && rdlast->rb_fp == fp)
+        return rdlast;
+    rdbuf* b = rdlist;
+    while (b && b->rb_fp != fp)
+        b = b->rb_next;
+    if (!b) {
+        b = (rdbuf*)malloc(sizeof(rdbuf));
+        if (!b) {
+            fprintf(stderr, "?Qelvar-Error-Out of space!\n");
+            asmquit(3);
+        }
+        b->rb_fp = fp;
+        b->rb_pos = b->rb_len = 0;
+        b->rb_next = rdlist;
+        rdlist = b;
+    }
+    rdlast = b;
+    return b;
+}
+
+// Refills an empty buffer; 0 at the end of the file.
+static int rdfill(rdbuf* b)
+{
+    b->rb_pos = 0;
+    b->rb_len = fread(b->rb_data, 1, RDSIZE, b->rb_fp);
+    return b->rb_len != 0;
+}
+
+static int rdgetc(rdbuf* b)
+{
+    if (b->rb_pos == b->rb_len && !rdfill(b))
+        return EOF;
+    return (unsigned char)b->rb_data[b->rb_pos++];
+}
+
+static void rdrewind(FILE* fp)
+{
+    rewind(fp);
+    for (rdbuf* b = rdlist; b; b = b->rb_next)
+        if (b->rb_fp == fp)
+            b->rb_pos = b->rb_len = 0;
+}
+
+static void rdclose(FILE* fp)
+{
+    for (rdbuf** p = &rdlist; *p; p = &(*p)->rb_next) {
+        if ((*p)->rb_fp == fp) {
+            rdbuf* b = *p;
+            *p = b->rb_next;
+            if (rdlast == b)
+                rdlast = nullptr;
+            free(b);
+            break;
         }
     }
+    fclose(fp);
+}
+
+// One physical read into linebuf, as fgets reads it: at most 379 characters, up to and with
+// the first LF; 0 at the end of the file. A line of exactly 379 characters also consumes its
+// line end (LF, CR LF or CR).
+static int readline(FILE* fp)
+{
+    if (!fp)
+        return 0;
+    rdbuf* b = rdfind(fp);
+    size_t n = 0;
+    while (n < READSIZE - 1) {
+        if (b->rb_pos == b->rb_len && !rdfill(b))
+            break;
+        const char* from = b->rb_data + b->rb_pos;
+        size_t k = b->rb_len - b->rb_pos;
+        if (k > READSIZE - 1 - n)
+            k = READSIZE - 1 - n;
+        const char* nl = (const char*)memchr(from, '\n', k);
+        if (nl)
+            k = (size_t)(nl - from) + 1;
+        memcpy(linebuf + n, from, k);
+        n += k;
+        b->rb_pos += k;
+        if (nl)
+            break;
+    }
+    if (n == 0)
+        return 0;
+    linebuf[n] = 0;
+    if (n == READSIZE - 1 && linebuf[n - 1] != '\n') {
+        int c = rdgetc(b);
+        if (c == '\r')
+            c = rdgetc(b);
+        if (c != '\n' && c != EOF)
+            --b->rb_pos;
+    }
+    linelen = strlen(linebuf);
     return 1;
 }
 
@@ -403,7 +498,7 @@ int nxtline()
                 tracewrite(t);
             }
             if (r->sr_handle)
-                fclose((FILE*)r->sr_handle);
+                rdclose((FILE*)r->sr_handle);
             r->sr_handle = nullptr;
             --incdepth;
             if (condskip != r->sr_skip || condlevel != r->sr_level)
@@ -704,7 +799,7 @@ void srcreset()
         setactive(d, 0);
     for (srcrec* p = pendinc; p && p->objtyp == OBJ_INCL; p = p->sr_next) {
         if (p->sr_handle)
-            fclose((FILE*)p->sr_handle);
+            rdclose((FILE*)p->sr_handle);
         p->sr_handle = nullptr;
     }
     incdepth = maxinc = 0;
@@ -717,7 +812,7 @@ void srcreset()
     }
     for (srcrec* r = srclist; r; r = r->sr_next)
         if (r->objtyp == OBJ_ASM && r->sr_handle)
-            rewind((FILE*)r->sr_handle);
+            rdrewind((FILE*)r->sr_handle);
     cursrc = srclist;
     pendinc = pendmcr = nullptr;
 }
@@ -726,18 +821,18 @@ void srcclose()
 {
     for (srcrec* p = pendinc; p && p->objtyp == OBJ_INCL; p = p->sr_next) {
         if (p->sr_handle)
-            fclose((FILE*)p->sr_handle);
+            rdclose((FILE*)p->sr_handle);
         p->sr_handle = nullptr;
     }
     for (srcrec* r = cursrc; r; r = r->sr_next) {
         if (r->objtyp == OBJ_INCL && r->sr_handle) {
-            fclose((FILE*)r->sr_handle);
+            rdclose((FILE*)r->sr_handle);
             r->sr_handle = nullptr;
         }
     }
     for (srcrec* r = srclist; r; r = r->sr_next) {
         if (r->objtyp == OBJ_ASM && r->sr_handle) {
-            fclose((FILE*)r->sr_handle);
+            rdclose((FILE*)r->sr_handle);
             r->sr_handle = nullptr;
         }
     }

@@ -25,15 +25,10 @@ static const char* outbase = "";  // output base name (path without extension)
 static const char* objext = "rel"; // object-file extension
 static int quitting;               // asmquit entered: a second call only exits
 
-// Large stdio buffers: every source line is read in each pass and every output file is
-// written a line at a time, so the default buffer would cost a system call every few lines.
+// Large stdio buffers for the output files, which are written a line at a time: the default
+// buffer would cost a system call every few lines. (The line reader reads large blocks itself.)
 constexpr size_t FILEBUF = 1 << 16;
 static char outbufs[4][FILEBUF];   // listing, object, hlr and symbol file
-struct srcbuf {
-    srcbuf* sb_next;
-    char sb_data[FILEBUF];
-};
-static srcbuf* srcbufs;            // buffers of the source files, released by asmquit
 
 static void bigbuf(FILE* fp, char* buf)
 {
@@ -92,11 +87,6 @@ void asmquit(int code) {
         *f = nullptr;
     }
     srcclose();
-    while (srcbufs) {
-        srcbuf* b = srcbufs;
-        srcbufs = b->sb_next;
-        std::free(b);
-    }
     freemem();
     if (opt('t')) {
         if (scanlimit || optscans) {
@@ -275,13 +265,7 @@ static void optarg(char* p, int& argi, int argc, char** argv, int& basegiven) {
 // A source file named on the command line.
 static void addsource(const char* arg) {
     srcrec* r = newsrc(OBJ_ASM);
-    FILE* fp = openfile(arg, mchsrcext, 8);
-    if (srcbuf* b = (srcbuf*)std::malloc(sizeof(srcbuf))) {
-        b->sb_next = srcbufs;
-        srcbufs = b;
-        bigbuf(fp, b->sb_data);
-    }
-    r->sr_handle = fp;
+    r->sr_handle = openfile(arg, mchsrcext, 8);
     r->sr_nameidx = (uint16_t)nameidx;
     r->sr_path = savestr(filspc);
     r->sr_base = savestr(basenm);

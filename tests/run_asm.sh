@@ -61,7 +61,10 @@ layout=$(awk '
 radix=${layout% *}
 width=${layout#* }
 
-awk -v radix="$radix" -v width="$width" '
+# check: "comments" requires an expected-byte comment on every code line; "bytes" compares
+# every listed byte of a statement, continuation lines included, with its comment.
+check() {
+awk -v radix="$radix" -v width="$width" -v mode="$1" '
     BEGIN {
         if (radix == "x") { digits = "0123456789ABCDEFabcdef"; n = "3 6 4"; e = "4 6 8" }
         else if (radix == "q") { digits = "01234567"; n = "3 5 2"; e = "6 8 11" }
@@ -69,11 +72,44 @@ awk -v radix="$radix" -v width="$width" '
         split(n, na, " "); split(e, ea, " ")
         N = na[width - 1]; E = ea[width - 1]
         K = (radix == "x") ? 2 : 3
-        bad = 0
+        bad = 0; open = 0
     }
     function isdig(c) { return c != "" && index(digits, c) > 0 }
     function col(i) { return substr($0, i + 1, 1) }
+    function isbyte(t,   i) {
+        if (length(t) != K) return 0
+        for (i = 1; i <= K; i++) if (!isdig(substr(t, i, 1))) return 0
+        return 1
+    }
+    # The code bytes listed from column N + E on: groups of a mark and K digits.
+    function listed(   p, t, s) {
+        s = ""
+        for (p = N + E; ; p += K + 1) {
+            t = substr($0, p + 2, K)
+            if (!isbyte(t)) break
+            s = s " " toupper(t)
+        }
+        return s
+    }
+    # The whole statement (first line and continuation lines) against every expected byte.
+    function finish() {
+        if (open && mode == "bytes" && got != want) {
+            if (!bad) print "FAIL: listed code differs from the expected bytes"
+            print "  " first
+            print "    listed:  " got
+            print "    expected:" want
+            bad = 1
+        }
+        open = 0
+    }
     {
+        cont = open && substr($0, 1, N + E) ~ /^ *$/ && isbyte(substr($0, N + E + 2, K))
+        if (cont) {
+            rest = substr($0, N + E + 1)
+            got = got listed()
+            next
+        }
+        finish()
         for (i = 2; i < N; i++) if (col(i) != " ") next
         for (i = N; i < N + E; i++) if (!isdig(col(i))) next
         if (!isdig(col(N + E + 1))) next
@@ -89,12 +125,22 @@ awk -v radix="$radix" -v width="$width" '
             if (t != "" && t != " " && t != "\t") ok = 0
         }
         if (!ok) {
+            if (mode != "comments") next
             if (!bad) print "FAIL: code lines without expected bytes after ;"
             print "  " $0
             bad = 1
+            next
         }
+        nt = split(c, tok, /[ \t]+/)
+        want = ""
+        for (i = 1; i <= nt && isbyte(tok[i]); i++) want = want " " toupper(tok[i])
+        got = listed()
+        first = $0
+        open = 1
     }
-    END { exit bad }' "$lst" || exit 1
+    END { finish(); exit bad }' "$lst"
+}
+check comments || exit 1
 
 qelscn "-$radix" "-$width" "$lst" >"$tmp/scan" 2>&1
 status=$?
@@ -103,4 +149,5 @@ if [ $status -ne 0 ]; then
     cat "$tmp/scan"
     exit 1
 fi
+check bytes || exit 1
 exit 0

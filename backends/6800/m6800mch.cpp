@@ -37,16 +37,17 @@ static void rmw(uint32_t op, expval* e)
     }
 }
 
-// Accumulator operations, by the immediate opcode (bit 6 selects B):
-//   |1b00 oooo|data|  |1b01 oooo|dir|  |1b10 oooo|offset|  |1b11 oooo|addr hi|addr lo|
-static void accop(uint32_t op, expval* e)
+// Accumulator and 16-bit register rows, by the immediate opcode (bit 6 selects B or X):
+//   |1b00 oooo|data (n bytes)|  |1b01 oooo|dir|  |1b10 oooo|offset|  |1b11 oooo|addr hi|addr lo|
+// A store has no immediate form: noimm is its message, and the bytes are written all the same.
+static void memop(uint32_t op, expval* e, int n, const char* noimm)
 {
     switch (parseop(e)) {
     case M_IMM:
-        if ((op | 0x40) == 0xC7)
-            errmsg('a', "STA #__ and STB #__ are invalid.");
+        if (noimm != nullptr)
+            errmsg('a', noimm);
         outabs1(op);
-        outrel1(e, 0);      // an 8-bit immediate is masked, not checked
+        outrxb(n, e, 0);    // an immediate is masked to its field, not checked
         break;
     case M_DIR:
         outabs1(op | 0x10);
@@ -66,33 +67,14 @@ static void accop(uint32_t op, expval* e)
     }
 }
 
-// 16-bit register, by the immediate opcode, the same columns with a two-byte immediate:
-//   |1x00 11oo|data hi|data lo|  |1x01 11oo|dir|  |1x10 11oo|offset|  |1x11 11oo|addr hi|addr lo|
+static void accop(uint32_t op, expval* e)
+{
+    memop(op, e, 1, (op | 0x40) == 0xC7 ? "STA #__ and STB #__ are invalid." : nullptr);
+}
+
 static void x16op(uint32_t op, expval* e)
 {
-    switch (parseop(e)) {
-    case M_IMM:
-        if ((op & 0x0D) == 0x0D)
-            errmsg('a', "STS #__ and STX #__ are invalid.");
-        outabs1(op);
-        outrel2(e, 0);
-        break;
-    case M_DIR:
-        outabs1(op | 0x10);
-        outrel1(e, RM_PAGE0);
-        break;
-    case M_IDX:
-        outabs1(op | 0x20);
-        outrel1(e, RM_UNSIGNED);
-        break;
-    case M_EXT:
-        outabs1(op | 0x30);
-        outrel2(e, 0);
-        break;
-    default:
-        errmsg('a', "Invalid Addressing Mode.");
-        break;
-    }
+    memop(op, e, 2, (op & 0x0D) == 0x0D ? "STS #__ and STX #__ are invalid." : nullptr);
 }
 
 // jmp/jsr, by the indexed opcode: |0110 1110|offset| or |0111 1110|addr hi|addr lo| (jmp);
@@ -134,7 +116,7 @@ static void encode(opentry* op)
         else if (r == M_X)
             errmsg('a', "Register X Is Invalid.");
         else
-            refuseop('a', "Register X Is Invalid.");
+            refuseop('a', "Register X Is Invalid.");    // no register: skip the operand
         break;
     }
     case T_BRA:

@@ -77,6 +77,7 @@ constexpr int PTR_Z = 0x0000, PTR_ZINC = 0x1001;
 // Cycle counts by the high byte of the first instruction word; CYC_RULE: computed from the word.
 constexpr uint8_t CYC_RULE = 0x7F;
 extern const uint8_t avrcycles[256];
+extern const cycdef avrcycdef;
 
 // Merge-mode slots of mchmodes.
 enum { G_WORD, G_K8, G_K6, G_BR7, G_JMP22, G_IO6, G_IO5, G_DISP6, G_REL12 };
@@ -92,6 +93,4 @@ int getreg(int lo, int hi, int step, const char* text);
 int getbit();
 void chkval(expval* e, int32_t lo, int32_t hi, uint32_t mask, const char* rangetext,
             const char* modetext);
-void bytesel();
-void refusestmt(int c, const char* text);
-int avrcyc(uint32_t w);
+int avrcyc(uint32_t w);     // the count of a word with a CYC_RULE entry, or 0x80

@@ -24,7 +24,7 @@ static int regfind()
 int parseop(expval* e)
 {
     expclear(e);
-    bytesel();
+    bselswap(0);
     int c = nextnb();
     int mode;
     if (c == '#') {
@@ -82,32 +82,10 @@ void chkval(expval* e, int32_t lo, int32_t hi, uint32_t mask, const char* ranget
             const char* modetext)
 {
     if (isconst(e)) {
-        int32_t v = (int32_t)e->e_addr;
-        if (v < lo || v > hi) {
-            errmsg('a', rangetext);
+        if (!rngchk((int32_t)e->e_addr, lo, hi, 'a', rangetext))
             e->e_addr &= mask;
-        }
     } else if (e->e_mode != M_IMM && e->e_mode != M_EXPR) {
         errmsg('a', modetext);
     }
 }
 
-// '<#' and '>#' at the operand become '#<' and '#>'.
-void bytesel()
-{
-    char* p = lineptr;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if ((p[0] == '<' || p[0] == '>') && p[1] == '#') {
-        p[1] = p[0];
-        p[0] = '#';
-    }
-}
-
-// Reports a statement that is not assembled and skips its operands to the comment.
-void refusestmt(int c, const char* text)
-{
-    errmsg(c, text);
-    while (*lineptr != 0 && *lineptr != ';')
-        ++lineptr;
-}

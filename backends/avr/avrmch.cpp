@@ -11,10 +11,9 @@ uint32_t devmask;
 int bitsize;
 int avr4k;
 
-static int cyccode;         // the statement's cycle code: 0x80 = look up by the first word
-
 void mchinit()
 {
+    bkinit();
     hlsym->sy_value = 0;    // low byte first
     avr4k = 0;
     // A device and a width selected in pass 0 stay selected in the later passes.
@@ -32,29 +31,17 @@ static void refuse(int cls)
 {
     if (avrrefuse[cls].rf_devices & devmask) {
         errmsg('o', avrrefuse[cls].rf_text);
-        cyccode = 0xFE;
+        lstcycles = 0xFE;
     }
-}
-
-// The word displacement from the next instruction to the target, sign-extended from the
-// address width.
-static int32_t worddisp(const expval* e)
-{
-    uint32_t v = (e->e_addr - lcsym->sy_value - 1) & addrmask;
-    if (v & addrsign)
-        v |= ~addrmask;
-    return (int32_t)v;
 }
 
 // |11110o|kkkkkkk|sss|: a conditional branch, 7-bit word displacement.
 static void branch7(expval* e, uint32_t op)
 {
-    uint16_t d;
-    if (pcdisp(e, &d, 1)) {
-        int32_t s = worddisp(e);
-        if (s < -64 || s > 63)
-            errmsg('a', "Branching Range Exceeded.");
-        outabs2(op + ((d & 0x7Fu) << 3));
+    int32_t d;
+    if (pcdispl(e, &d, 1)) {
+        rngchk(d, -64, 63, 'a', "Branching Range Exceeded.");
+        outabs2(op + (((uint32_t)d & 0x7F) << 3));
     } else {
         outrelm2(e, RM_PCREL | gmode(G_BR7), op);
     }
@@ -66,12 +53,11 @@ static void branch7(expval* e, uint32_t op)
 // so that a jump wraps around a 4K-word program.
 static void branch12(expval* e, uint32_t op)
 {
-    uint16_t d;
-    if (pcdisp(e, &d, 1)) {
-        int32_t s = worddisp(e);
-        if (!avr4k && (s < -2048 || s > 2047))
-            errmsg('a', "Branching Range Exceeded.");
-        outabs2(op + (d & 0xFFFu));
+    int32_t d;
+    if (pcdispl(e, &d, 1)) {
+        if (!avr4k)
+            rngchk(d, -2048, 2047, 'a', "Branching Range Exceeded.");
+        outabs2(op + ((uint32_t)d & 0xFFF));
     } else {
         outrelm2(e, RM_PCREL | (avr4k ? RM_PAGE0 : 0) | gmode(G_REL12), op);
     }
@@ -147,8 +133,7 @@ static void width(int w)
 
 void machine(opentry* op)
 {
-    cyccode = 0x80;
-    int start = lstcnt;
+    cycbegin();
     uint32_t opc = op->op_value;
     int type = op->op_type;
     if (type != T_LD && type != T_ST && type != T_LPM && type != T_ELPM)
@@ -385,30 +370,27 @@ void machine(opentry* op)
         if (!isconst(&e))
             errmsg('a', "Required constant value: 0 or !0.");
         avr4k = e.e_addr != 0;
-        cyccode = 0xFD;
+        lstcycles = 0xFD;
         break;
     case T_DEVICE:
         device(op);
-        cyccode = 0xFC;
+        lstcycles = 0xFC;
         break;
     case OP_WIDTH:
         width((int)op->op_value);
-        cyccode = 0xFB;
+        lstcycles = 0xFB;
         break;
     default:
-        refusestmt('o', "Internal Opcode Error.");
-        cyccode = 0xFE;
+        refuseop('o', "Internal Opcode Error.");
         break;
     }
-    // The count is that of the line's first instruction word, for a statement that wrote code.
-    if (cyccode == 0x80 && lstcnt > start && lstcnt >= 2)
-        cyccode = avrcyc(lstbyt[0] | (uint32_t)lstbyt[1] << 8);
-    if (cyccode == 0x80)
-        lstcycles = 0x4000;
-    else if (cyccode & 0x80)
-        lstcycles = cyccode | 0x7F00;
-    else
-        lstcycles = cyccode;
+    if (lstcycles == 0x80) {
+        int c = cycfind(&avrcycdef);
+        if (c == CYC_RULE)
+            c = avrcyc((uint32_t)cycbyte(0) | (uint32_t)cycbyte(1) << 8);
+        lstcycles = c;
+    }
+    cycfinal();
 }
 
 // The cycle count of an instruction word whose high byte has a computed table entry, or 0x80

@@ -151,6 +151,8 @@ const uint8_t avrcycles[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // E0-EF ldi
     2, 2, 2, 2, 2, 2, 2, 2, R, R, R, R, R, R, R, R,     // F0-FF branches, bld, bst, sbrc, sbrs
 };
+// The high byte of a word written low byte first is the statement's second byte.
+const cycdef avrcycdef = {avrcycles, 1, nullptr, nullptr, 0};
 
 opentry mne[] = {
     {nullptr, ".enabl", OP_ENABL, 0, 1},

@@ -49,7 +49,6 @@ static void rel() { mchbr8(&tg); }
 // masked in any case so that no address moves.
 static void abs11(uint32_t op)
 {
-    expclear(&e1);
     evalexp(&e1);
     int wide = amode51 == 2;
     uint32_t span = wide ? 0x7FFFF : 0x7FF;

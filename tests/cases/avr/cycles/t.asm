@@ -1,5 +1,6 @@
-; Cycle counts (c: the count listed, c- none): by the high byte of the line's first word, or
-; computed from the whole word; address width 2.
+; Cycle counts (c: the count listed, c- none): by the high byte of a statement's first word, or
+; computed from the whole word; address width 2. With several statements on a line the count
+; is that of the last one's code.
 	.AT90SXXXX		; c-
 	movw	r0, r2		; c1
 	muls	r16, r17	; c2
@@ -81,18 +82,9 @@
 	bst	r31, 7		; c1
 	sbrc	r0, 0		; c3
 	sbrs	r31, 7		; c3
-	nop	ret		; c1
+	nop	ret		; c4
 	.word	0x9508		; c-
-	.word	0x9003 nop	; c-
-	.word	0x9008 nop	; c-
-	.word	0x900B nop	; c-
-	.word	0x9203 nop	; c-
-	.word	0x9404 nop	; c-
-	.word	0x940B nop	; c-
-	.word	0x95F8 nop	; c-
-	.word	0x9429 nop	; c-
-	.word	0x0001 nop	; c-
-	.word	0xF808 nop	; c-
+	.word	0x9003 nop	; c1
 	lpm	r0, 5		; c- !a Second argument must be Z or Z+.
 	.AT90S1200		; c-
 	push	r0		; c- !o Not supported by this device.

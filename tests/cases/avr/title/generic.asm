@@ -1,0 +1,2 @@
+	.AT90SXXXX
+	nop

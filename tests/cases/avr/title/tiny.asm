@@ -1,0 +1,3 @@
+	nop
+	.ATmega103
+	.ATtiny28
