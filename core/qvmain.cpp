@@ -664,6 +664,9 @@ int qvmain(int argc, char** argv) {
             try {
                 procline();
             } catch (qabort&) {
+                // A statement abandoned before its cycle count was finished lists no count.
+                if ((lstcycles & 0xFF80) == 0x0080)
+                    lstcycles = 0x4000;
             }
             if (linehook)
                 linehook();
