@@ -33,17 +33,21 @@ static void usage(int code)
     std::exit(code);
 }
 
-// Both sides blank (blank, tab or end) for n positions; the cursors do not move.
-static int bothblank(size_t lp, size_t cp, int n)
+// One side blank for n positions from p: blanks are passed over, and a tab or the end counts
+// as blank for every position left (a reading cursor would stay there). Nothing is consumed.
+static int sideblank(size_t p, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        int a = lp + i < line.size() ? line[lp + i] : ' ';
-        int b = cp + i < line.size() ? line[cp + i] : ' ';
-        if ((a != ' ' && a != '\t') || (b != ' ' && b != '\t'))
+    for (int i = 0; i < n; ++i, ++p) {
+        if (p >= line.size() || line[p] == '\t')
+            return 1;
+        if (line[p] != ' ')
             return 0;
     }
     return 1;
 }
+
+// Both sides blank for n positions; the cursors do not move.
+static int bothblank(size_t lp, size_t cp, int n) { return sideblank(lp, n) && sideblank(cp, n); }
 
 // Compares n characters of both sides; 1 when the line differs.
 static int compare(size_t& lp, size_t& cp, int n)
