@@ -71,7 +71,7 @@ extern const char* const devname[NDEVICES + 1];
 // Register keywords: r0-r31, then the pointer keywords with their ld/st pointer codes
 // (bit 12 turns the ld/st base 0x8000/0x8200 into 0x9000/0x9200).
 extern const mchreg4 avrregs[33];
-extern const mchreg4 avrptrs[];
+extern const mchreg4 avrptrs[10];
 constexpr int PTR_Z = 0x0000, PTR_ZINC = 0x1001;
 
 // Cycle counts by the high byte of the first instruction word; CYC_RULE: computed from the word.

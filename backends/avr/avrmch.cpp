@@ -333,9 +333,11 @@ void machine(opentry* op)
         outrel2(&e, 0);
         break;
     case T_MOVW:
-        rd = getreg(0, 30, 2, "First Argument: Even Registers R0 -> R30 or even constants 0 -> 30.");
+        rd = getreg(0, 30, 2,
+                    "First Argument: Even Registers R0 -> R30 or even constants 0 -> 30.");
         chkcomma(1);
-        rr = getreg(0, 30, 2, "Second Argument: Even Registers R0 -> R30 or even constants 0 -> 30.");
+        rr = getreg(0, 30, 2,
+                    "Second Argument: Even Registers R0 -> R30 or even constants 0 -> 30.");
         outabs2(opc + (uint32_t)(rd / 2) * 16 + (uint32_t)(rr / 2));
         break;
     case T_MULS:

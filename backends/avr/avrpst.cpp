@@ -127,14 +127,29 @@ constexpr bool regorder()
 static_assert(regorder(), "avrregs row n must be rn");
 
 // x+ comes before x: the keyword x also matches at "x+".
-const mchreg4 avrptrs[] = {
+constexpr mchreg4 avrptrs[10] = {
     {"x+", 0x100D}, {"-x", 0x100E}, {"y+", 0x1009}, {"-y", 0x100A}, {"z+", 0x1001},
     {"-z", 0x1002}, {"x", 0x100C},  {"y", 0x0008},  {"z", 0x0000},  {"", 0},
 };
 
+// No pointer keyword is the beginning of a later one, which it would otherwise hide.
+constexpr bool ptrorder()
+{
+    for (int i = 0; avrptrs[i].name[0] != 0; ++i)
+        for (int j = i + 1; avrptrs[j].name[0] != 0; ++j) {
+            int k = 0;
+            while (k < 4 && avrptrs[i].name[k] != 0 && avrptrs[i].name[k] == avrptrs[j].name[k])
+                ++k;
+            if (k == 4 || avrptrs[i].name[k] == 0)
+                return false;
+        }
+    return true;
+}
+static_assert(ptrorder(), "a pointer keyword hides a later one");
+
 constexpr uint8_t R = CYC_RULE;
 const uint8_t avrcycles[256] = {
-    R, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // 00-0F nop, movw, muls, mulsu, cpc, sbc, add
+    R, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // 00-0F nop, movw, muls, mulsu, cpc...
     3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // 10-1F cpse, cp, sub, adc
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // 20-2F and, eor, or, mov
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // 30-3F cpi
@@ -151,6 +166,7 @@ const uint8_t avrcycles[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,     // E0-EF ldi
     2, 2, 2, 2, 2, 2, 2, 2, R, R, R, R, R, R, R, R,     // F0-FF branches, bld, bst, sbrc, sbrs
 };
+
 // The high byte of a word written low byte first is the statement's second byte.
 const cycdef avrcycdef = {avrcycles, 1, nullptr, nullptr, 0};
 

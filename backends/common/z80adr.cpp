@@ -1,4 +1,4 @@
-// The Z80 family's operand reader (parseop), ixprefix, rform and the cycle-count chain.
+// The Z80 family's operand reader (parseop), ixprefix, rform and the cycle pages' byte positions.
 #include "z80adr.h"
 
 namespace z80f {
@@ -52,23 +52,6 @@ static void zclose()
     errmsg(zcol->zc_closelet, "Missing ')'.");
 }
 
-// '<#' and '>#' (blanks allowed between) become '#<' and '#>' in the line buffer.
-static void zbytesel()
-{
-    char* p = lineptr;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if (*p != '<' && *p != '>')
-        return;
-    char* q = p + 1;
-    while (*q == ' ' || *q == '\t')
-        ++q;
-    if (*q == '#') {
-        *q = *p;
-        *p = '#';
-    }
-}
-
 static int setmode(expval* e, int m)
 {
     e->e_mode = (uint8_t)m;
@@ -102,7 +85,7 @@ static int zdix(expval* e)
 int parseop(expval* e)
 {
     expclear(e);
-    zbytesel();
+    bselswap(1);
     int c = nextnb();
     if (c == '#') {
         evalexp(e);
@@ -230,34 +213,6 @@ int rform(int pfx, int op, expval* e, int immok)
     }
 }
 
-// Looks the line's count up by its code bytes, never past those captured, at most three pages deep.
-void z80cycles(const uint8_t* const pages[7])
-{
-    if (lstcycles != 0x80)
-        goto finish;
-    if (lstcnt == 0) {
-        lstcycles = 0x4000;
-        return;
-    }
-    {
-        int v = pages[0][lstbyt[0]];
-        for (int step = 0; step < 3 && (v & 0x80) && (v & 0x7F); ++step) {
-            int pg = v & 0x7F, at = pg <= 4 ? 1 : 3;
-            if (pg > 6 || at >= lstcnt) {
-                v = 0x80;
-                break;
-            }
-            v = pages[pg][lstbyt[at]];
-        }
-        if ((v & 0x80) && (v & 0x7F))
-            v = 0x80;
-        lstcycles = v;
-    }
-finish:
-    if (lstcycles == 0x80)
-        lstcycles = 0x4000;
-    else if (lstcycles & 0x80)
-        lstcycles |= 0x7F00;
-}
+const uint8_t zpagepos[ZPAGES] = {1, 1, 1, 1, 3, 3};
 
 }  // namespace z80f

@@ -1,4 +1,4 @@
-// The Z80 family's operand reader, index prefixes, register-operand encoder and cycle chain.
+// The Z80 family's operand reader, index prefixes, register-operand encoder and cycle-chain layout.
 #pragma once
 #include "bkcom.h"
 
@@ -60,7 +60,9 @@ int ixprefix(int v);
 int rform(int pfx, int op, expval* e, int immok);
 void zpfx(int b);           // writes a prefix byte and notes it in zpfxseen
 
-// Cycle chain: pages[0] the base table, pages[1..6] CB, DD, ED, FD, DD CB, FD CB.
-void z80cycles(const uint8_t* const pages[7]);
+// Cycle chain (cycdef of bkcom.h): pages 1-4 (CB, DD, ED, FD) are indexed by the second code
+// byte, pages 5 and 6 (DD CB, FD CB) by the fourth, the opcode behind the displacement.
+constexpr int ZPAGES = 6;
+extern const uint8_t zpagepos[ZPAGES];
 
 }  // namespace z80f

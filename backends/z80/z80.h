@@ -31,10 +31,5 @@ extern const mchreg4 zr8[], zrspec[], zrixh[], zriyh[], zrpair[], zridx[], zraf[
     zrpush[], zrx[];
 extern const z80col z80column;
 
-// Cycle tables per variant: the base table and the six pages.
-extern const uint8_t* const cycz80[7];
-extern const uint8_t* const cyc180[7];
-extern const uint8_t* const cyczxn[7];
-extern const uint8_t* const cyc8080[7];
-extern const uint8_t* const cyc8085[7];
-extern const uint8_t* const cyc8085x[7];
+// Cycle tables per variant.
+extern const cycdef cycz80, cyc180, cyczxn, cyc8080, cyc8085, cyc8085x;

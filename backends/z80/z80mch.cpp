@@ -10,6 +10,7 @@ static const char* const mbad = "Invalid Addressing Mode.";
 
 void mchinit()
 {
+    bkinit();
     hlsym->sy_value = 0;    // low byte first
     cpumode = CPU_Z80;
     cpusym->sy_value = 0;
@@ -51,13 +52,6 @@ static int isimm(const expval* e) { return e->e_mode == ZM_IMM || e->e_mode == Z
 static int isr(const expval* e, int r) { return e->e_mode == ZM_R8 && (int)e->e_addr == r; }
 static int isrr(const expval* e, int rr) { return e->e_mode == ZM_RR && (int)e->e_addr == rr; }
 static int isidx(int m) { return m == ZM_PIX || m == ZM_PIY; }
-
-// The rest of a refused statement up to the comment, so that it is not read again.
-static void skipops()
-{
-    while (*lineptr != 0 && *lineptr != ';')
-        ++lineptr;
-}
 
 // An optional condition and its comma; -1 when none is written.
 static int cond()
@@ -221,8 +215,7 @@ static void doret(int op)
         return;
     }
     lineptr = save;
-    errmsg('a', "Require condition code NZ, Z, NC, or C.");
-    skipops();
+    refuseop('a', "Require condition code NZ, Z, NC, or C.");
 }
 
 //  | CB | 01 bbb rrr | and | DD CB d 01 bbb 110 |
@@ -377,8 +370,7 @@ static void dopush(int op)
             return;
         }
     }
-    errmsg('a', "Only 16-Bit registers except SP.");
-    skipops();
+    refuseop('a', "Only 16-Bit registers except SP.");
 }
 
 // The port of in a,(n) / out (n),a: the low byte, absolute.
@@ -633,21 +625,21 @@ static void varcheck()
     }
 }
 
-static const uint8_t* const* cyctabs()
+static const cycdef* cyctab()
 {
     switch (cpumode) {
-    case CPU_180: return cyc180;
-    case CPU_8080: return cyc8080;
-    case CPU_8085: return cyc8085;
-    case CPU_8085X: return cyc8085x;
-    case CPU_ZXN: return cyczxn;
-    default: return cycz80;
+    case CPU_180: return &cyc180;
+    case CPU_8080: return &cyc8080;
+    case CPU_8085: return &cyc8085;
+    case CPU_8085X: return &cyc8085x;
+    case CPU_ZXN: return &cyczxn;
+    default: return &cycz80;
     }
 }
 
 void machine(opentry* op)
 {
-    lstcycles = 0x80;
+    cycbegin();
     fmask = op->op_flags & VALL;
     zpfxseen = 0;
     int v = (int)op->op_value;
@@ -713,9 +705,7 @@ void machine(opentry* op)
         lstcycles = 0xFD;
         break;
     default:
-        errmsg('o', "Internal Opcode Error.");
-        lstcycles = 0xFE;
-        skipops();
+        refuseop('o', "Internal Opcode Error.");
         break;
     }
     if (op->op_type != T_CPU && lstcycles != 0xFE) {
@@ -723,5 +713,5 @@ void machine(opentry* op)
             z80only();
         varcheck();
     }
-    z80cycles(cyctabs());
+    cycend(cyctab());
 }

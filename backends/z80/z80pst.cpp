@@ -408,7 +408,8 @@ static constexpr cycpage z80dd = cycidx(15, 14, 20, 10, 20, 23, 19, 19, 19, 19, 
 static constexpr cycpage z80fd = cycidx(15, 14, 20, 10, 20, 23, 19, 19, 19, 19, 14, 23, 15, 8, 10, 0x86);
 static constexpr cycpage z80ed = cyced(12, 12, 15, 20, 20, 8, 14, 8, 9, 18, 16, 21);
 static constexpr cycpage z80xcb = cyccb(23, 23, 20, 20, 23, 23);
-const uint8_t* const cycz80[7] = {z80base.v, z80cb.v, z80dd.v, z80ed.v, z80fd.v, z80xcb.v, z80xcb.v};
+static const uint8_t* const z80pages[ZPAGES] = {z80cb.v, z80dd.v, z80ed.v, z80fd.v, z80xcb.v, z80xcb.v};
+const cycdef cycz80 = {z80base.v, 0, z80pages, zpagepos, ZPAGES};
 
 // ZX Spectrum Next: the Z80 tables with the Z80N additions on the ED page.
 static constexpr cycrow zxnrows[] = {
@@ -418,7 +419,8 @@ static constexpr cycrow zxnrows[] = {
     {0xA4, 16}, {0xAC, 16}, {0xB4, 21}, {0xB6, 21}, {0xB7, 21}, {0xBC, 21},
 };
 static constexpr cycpage zxned = cycplus(z80ed, zxnrows);
-const uint8_t* const cyczxn[7] = {z80base.v, z80cb.v, z80dd.v, zxned.v, z80fd.v, z80xcb.v, z80xcb.v};
+static const uint8_t* const zxnpages[ZPAGES] = {z80cb.v, z80dd.v, zxned.v, z80fd.v, z80xcb.v, z80xcb.v};
+const cycdef cyczxn = {z80base.v, 0, zxnpages, zpagepos, ZPAGES};
 
 // HD64180 (Hitachi HD64180 / Zilog Z180 user manual, states; taken counts).
 static constexpr uint8_t h180lo[64] = {
@@ -447,7 +449,8 @@ static constexpr cycrow h180rows[] = {
 };
 static constexpr cycpage h180ed = cycplus(cyced(9, 10, 10, 19, 18, 6, 12, 6, 6, 16, 12, 14), h180rows);
 static constexpr cycpage h180xcb = cyccb(19, 19, 15, 15, 19, 19);
-const uint8_t* const cyc180[7] = {h180base.v, h180cb.v, h180dd.v, h180ed.v, h180fd.v, h180xcb.v, h180xcb.v};
+static const uint8_t* const h180pages[ZPAGES] = {h180cb.v, h180dd.v, h180ed.v, h180fd.v, h180xcb.v, h180xcb.v};
+const cycdef cyc180 = {h180base.v, 0, h180pages, zpagepos, ZPAGES};
 
 // 8080 (Intel 8080 Microcomputer Systems User's Manual, states; not-taken counts).
 static constexpr uint8_t i80lo[64] = {
@@ -484,6 +487,7 @@ static constexpr cycrow i85xrows[] = {
     {0xCB, 12}, {0xD9, 10}, {0xDD, 10}, {0xED, 10}, {0xFD, 10},
 };
 static constexpr cycpage i85xbase = cycplus(i85base, i85xrows);
-const uint8_t* const cyc8080[7] = {i80base.v, i80base.v, i80base.v, i80base.v, i80base.v, i80base.v, i80base.v};
-const uint8_t* const cyc8085[7] = {i85base.v, i85base.v, i85base.v, i85base.v, i85base.v, i85base.v, i85base.v};
-const uint8_t* const cyc8085x[7] = {i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v, i85xbase.v};
+// One table each, no pages: 0x80 marks an opcode the processor lacks.
+const cycdef cyc8080 = {i80base.v, 0, nullptr, nullptr, 0};
+const cycdef cyc8085 = {i85base.v, 0, nullptr, nullptr, 0};
+const cycdef cyc8085x = {i85xbase.v, 0, nullptr, nullptr, 0};

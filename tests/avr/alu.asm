@@ -1,5 +1,6 @@
 ; Expected bytes: avr-as -mmcu=avr6, linked with avr-ld -Ttext=0, bytes from avr-objcopy.
-; Register, immediate and multiply forms at their register and value limits.
+; Register, immediate and multiply forms at their register and value limits. The line with two
+; statements (nop and nop, 0x0000 each) is worked by hand.
 	.16bit
 ; Rd,K with Rd 16-31 and K 0-255 (subi and sbci also -128 to -1)
 	andi	r16, 0	; 00 70
@@ -129,7 +130,7 @@
 	fmulsu	r16, r16	; 88 03
 	fmulsu	r23, r23	; FF 03
 	fmulsu	r19, r21	; BD 03
-; Mnemonics and registers in any letter case, two statements on a line
+; Mnemonics and registers in any letter case; two statements on a line
 	LDI	R16, 1	; 01 E0
 	Mov	R31, r1	; F1 2D
 	nop  nop		; 00 00 00 00

@@ -60,6 +60,7 @@ lbl:	nop	; 00 00
 	sbis	-1, 7	; FF 9B			= sbis 31, 7 !a Valid Port Values: 0 -> 31.
 	in	r0, 64	; 00 B0			= in r0, 0 !a Second argument: 0 -> 63.
 	in	r0, *lbl	; 05 B0			= in r0, 5 !a Second argument must be #__ or value.
+	in	r1, -1	; 1F B6			= in r1, 63 !a Second argument: 0 -> 63.
 	in	32, 0	; 00 B0			= in r0, 0 !a First Argument: R0 -> R31 or constant 0 -> 31.
 	out	64, r0	; 00 B8			= out 0, r0 !a First argument: 0 -> 63.
 	out	*lbl, r0	; 05 B8			= out 5, r0 !a First argument must be #__ or value.
@@ -71,6 +72,7 @@ lbl:	nop	; 00 00
 	st	x, 32	; 0C 92			= st X, r0 !a Second Argument: R0 -> R31 or constant 0 -> 31.
 	ldd	r0, x+1	; 00 00			= nop !a LDD Rd,X or LDD Rd,X+n are not supported.
 	ldd	r0, y+64	; 08 80			= ldd r0, Y+0 !a Second argument: 0 -> 63.
+	ldd	r1, y+-1	; 1F AC			= ldd r1, Y+63 !a Second argument: 0 -> 63.
 	ldd	r0, z+*lbl	; 05 80			= ldd r0, Z+5 !a Second argument must be #__ or value.
 	ldd	32, y+1	; 09 80			= ldd r0, Y+1 !a First Argument: R0 -> R31 or constant 0 -> 31.
 	std	x+1, r0	; 00 00			= nop !a STD Rd,X or STD Rd,X+n are not supported.
@@ -87,7 +89,7 @@ lbl:	nop	; 00 00
 	lpm	32, z	; 04 90			= lpm r0, Z !a First Argument: R0 -> R31 or constant 0 -> 31.
 	lpm	r0, 5		; !a Second argument must be Z or Z+.
 	elpm	r0, lbl		; !a Second argument must be Z or Z+.
-fill1:	.word	fill1	; 52 00			= fill1: .word pm(fill1)
+fill1:	.word	fill1	; 54 00			= fill1: .word pm(fill1)
 ; Branches one step past each end of their range
 b65:	nop	; 00 00
 	.blkw	63
@@ -111,4 +113,4 @@ f2048:	rcall	g	; FF D7			= rcall .+4094 !a Branching Range Exceeded.
 	std	z, r0		; !q Missing '+' following index register.
 	add	r0, r1 junk	; 01 0C			= add r0, r1 !o
 	ldi	r16, 1, 2	; 01 E0			= ldi r16, 1 !q
-fill2:	.word	fill2	; DF 08			= fill2: .word pm(fill2)
+fill2:	.word	fill2	; E1 08			= fill2: .word pm(fill2)
