@@ -70,8 +70,6 @@ uint32_t fitaddr(uint32_t v)
 
 int isconst(const expval* e) { return !e->e_flag && !e->e_baseptr; }
 
-void expclear(expval* e) { *e = expval{}; }
-
 void needabs(expval* e)
 {
     if (e->e_flag || e->e_baseptr) {
@@ -81,15 +79,25 @@ void needabs(expval* e)
     }
 }
 
+// Values of the hexadecimal digits 0-9, A-F and a-f; 0xFF for every other character.
+struct hextable {
+    uint8_t v[128];
+    constexpr hextable() : v()
+    {
+        for (int c = 0; c < 128; ++c)
+            v[c] = c >= '0' && c <= '9' ? (uint8_t)(c - '0')
+                 : c >= 'A' && c <= 'F' ? (uint8_t)(c - 'A' + 10)
+                 : c >= 'a' && c <= 'f' ? (uint8_t)(c - 'a' + 10)
+                 : 0xFF;
+    }
+};
+static constexpr hextable hexdigs;
+
 static int hexval(int c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    if (c < 0 || c >= 128 || hexdigs.v[c] == 0xFF)
+        return -1;
+    return hexdigs.v[c];
 }
 
 int digval(int c, int radix)
@@ -145,10 +153,10 @@ static int prefixradix(int c)
 // ---------------------------------------------------------------- terms
 
 // n$: a local label of the current label scope; lineptr stands after its last digit.
-static void localterm(expval* e, const char* digits)
+static void localterm(expval* e, const char* first)
 {
     uint32_t n = 0;
-    for (const char* p = digits; p < lineptr; ++p)
+    for (const char* p = first; p < lineptr; ++p)
         n = n * 10 + (uint32_t)(peekc(p) - '0');
     ++lineptr;                    // the '$'
     lclrec* r = lblscope ? lclfind(lblscope, n) : nullptr;
@@ -162,26 +170,31 @@ static void localterm(expval* e, const char* digits)
     e->e_area = r->lc_area;
 }
 
-// A number beginning with the digit at start; lineptr stands after that digit.
-static void numterm(expval* e, char* start)
+// The digits of a radix from p on, each taken as nextch takes it; the character after them
+// is read and put back as usual (a digit beyond the radix there is reported).
+static uint32_t digits(char* p, int radix)
 {
-    const char* p = lineptr;
-    while (isdec(peekc(p)))
-        ++p;
     uint32_t v = 0;
-    if (peekc(p) == '.') {
-        for (const char* q = start; q < p; ++q)
+    int d;
+    while ((d = digval(peekc(p), radix)) >= 0) {
+        v = v * (uint32_t)radix + (uint32_t)d;
+        ++p;
+    }
+    lineptr = p;
+    backch(nextch());
+    return v;
+}
+
+// A number from the digit at start; end stands after its decimal digits.
+static void numterm(expval* e, char* start, char* end)
+{
+    uint32_t v = 0;
+    if (peekc(end) == '.') {
+        for (const char* q = start; q < end; ++q)
             v = v * 10 + (uint32_t)(peekc(q) - '0');
-        lineptr = (char*)p + 1;
+        lineptr = end + 1;
     } else {
-        lineptr = start;
-        int c = nextch();
-        int d;
-        while ((d = digval(c, evradix)) >= 0) {
-            v = v * (uint32_t)evradix + (uint32_t)d;
-            c = nextch();
-        }
-        backch(c);
+        v = digits(start, evradix);
     }
     e->e_mode = 1;
     e->e_addr = fitaddr(v);
@@ -240,13 +253,7 @@ static void radixterm(expval* e, int radix)
 {
     int c = nextnb();
     if (isdigr(c, radix)) {
-        uint32_t v = 0;
-        int d;
-        while ((d = digval(c, radix)) >= 0) {
-            v = v * (uint32_t)radix + (uint32_t)d;
-            c = nextch();
-        }
-        backch(c);
+        uint32_t v = digits(lineptr - 1, radix);
         e->e_mode = 1;
         e->e_addr = fitaddr(v);
         return;
@@ -256,6 +263,29 @@ static void radixterm(expval* e, int radix)
     evradix = radix;
     evalbin(e, 100);
     evradix = keep;
+}
+
+// A term from the digit c just read: a local label n$, a radix prefix 0x.. and the like, or a number.
+static void digitterm(expval* e, int c)
+{
+    char* p = lineptr;
+    while (isdec(peekc(p)))
+        ++p;
+    if (peekc(p) == '$') {
+        char* first = lineptr - 1;
+        lineptr = p;
+        localterm(e, first);
+        return;
+    }
+    if (c == '0') {
+        int r = prefixradix(peekc(lineptr));
+        if (r) {
+            ++lineptr;
+            radixterm(e, r);
+            return;
+        }
+    }
+    numterm(e, lineptr - 1, p);
 }
 
 void evalterm(expval* e)
@@ -273,10 +303,23 @@ void evalterm(expval* e)
             errsyntax();
         return;
     }
-    backch(c);
-    if (termhook && termhook(e))
+    // A back end may read the term itself, from the cursor on its first character. Without
+    // one, stepping back over that character and reading it again would change nothing; only
+    // a character read as 0 with more behind it (one with just bit 7 set) is read past.
+    if (termhook || c == 0) {
+        backch(c);
+        if (termhook && termhook(e))
+            return;
+        c = nextnb();
+    }
+    if (ctype(c) & C_DIG) {
+        digitterm(e, c);
         return;
-    c = nextnb();
+    }
+    if ((ctype(c) & C_LTR) && c != '$') {
+        wordterm(e, c);
+        return;
+    }
     switch (c) {
     case '\'':
         e->e_mode = 1;
@@ -339,31 +382,6 @@ void evalterm(expval* e)
         radixterm(e, r);
         return;
     }
-    }
-    if (ctype(c) & C_DIG) {
-        const char* p = lineptr;
-        while (isdec(peekc(p)))
-            ++p;
-        if (peekc(p) == '$') {
-            char* digits = lineptr - 1;
-            lineptr = (char*)p;
-            localterm(e, digits);
-            return;
-        }
-        if (c == '0') {
-            int r = prefixradix(peekc(lineptr));
-            if (r) {
-                ++lineptr;
-                radixterm(e, r);
-                return;
-            }
-        }
-        numterm(e, lineptr - 1);
-        return;
-    }
-    if (ctype(c) & C_LTR) {
-        wordterm(e, c);
-        return;
     }
     errsyntax();
 }

@@ -17,6 +17,6 @@ int opprec(int op);
 uint32_t evalconst();
 void needabs(expval* e);
 int isconst(const expval* e);
-void expclear(expval* e);
+inline void expclear(expval* e) { *e = expval{}; }
 int digval(int c, int radix);
 int isdigr(int c, int radix);

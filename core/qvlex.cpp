@@ -90,14 +90,15 @@ static void scanword(char* buf, int c, int mask)
     uint32_t key = keystep(KEYINIT, buf[0]);
     // A local cursor over the characters of the name (each of them is taken as nextch takes
     // it); the character that ends the name is read and put back as usual.
+    // Characters past the buffer's room are read but not kept.
     char* p = lineptr;
-    while (ctype(c = *p & 0x7F) & mask) {
+    while (n < NAMESIZE - 1 && (ctype(c = *p & 0x7F) & mask)) {
         ++p;
-        if (n < NAMESIZE - 1) {
-            buf[n++] = (char)c;
-            key = keystep(key, c);
-        }
+        buf[n++] = (char)c;
+        key = keystep(key, c);
     }
+    while (ctype(*p & 0x7F) & mask)
+        ++p;
     lineptr = p;
     backch(nextch());
     buf[n] = 0;
@@ -175,15 +176,9 @@ int strch(int delim)
     return '\\';
 }
 
-int chkcomma(int must)
+void nocomma()
 {
-    int c = nextnb();
-    if (c == ',')
-        return 1;
-    if (must)
-        qerr("Expected a ','.");
-    backch(c);
-    return 0;
+    qerr("Expected a ','.");
 }
 
 int optcomma()
@@ -402,12 +397,13 @@ static void setcurfile()
     }
 }
 
-// Removes the line end of linebuf (linelen long), and any other CR or LF in it.
-static void chopeol()
+// Removes the line end of linebuf (linelen long), and any other CR or LF in it. A line read
+// from a file holds no LF but at its end.
+static void chopeol(int fromfile)
 {
     if (linelen > 0 && linebuf[linelen - 1] == '\n')
         linebuf[--linelen] = 0;
-    if (memchr(linebuf, '\r', linelen) || memchr(linebuf, '\n', linelen)) {
+    if (memchr(linebuf, '\r', linelen) || (!fromfile && memchr(linebuf, '\n', linelen))) {
         stripeol(linebuf);
         linelen = strlen(linebuf);
     }
@@ -416,6 +412,7 @@ static void chopeol()
 int nxtline()
 {
     char t[640];
+    int fromfile = 1;
     while (cursrc || pendinc || pendmcr) {
         if (pendinc) {
             cursrc = pendinc;
@@ -451,6 +448,7 @@ int nxtline()
                 tracewrite(";N>>\n");
             snprintf(linebuf, LINESIZE, "%s", nonull(r->sr_path));
             linelen = strlen(linebuf);
+            fromfile = 0;
             if (r->sr_lstctl)
                 ++lineno;
             cursrc = r->sr_next;
@@ -511,6 +509,7 @@ int nxtline()
             mcrrun* run = (mcrrun*)r->sr_handle;
             if (fgetm(linebuf, LINESIZE, run)) {
                 linelen = strlen(linebuf);
+                fromfile = 0;
                 lineno = ++mcrline;
                 goto deliver;
             }
@@ -532,7 +531,7 @@ int nxtline()
     return 0;
 
 deliver:
-    chopeol();
+    chopeol(fromfile);
     memcpy(linecopy, linebuf, linelen + 1);
     defsubst();
     return 1;

@@ -67,7 +67,20 @@ void scanname(char* buf, int c);
 int scandelim();
 void scanstr(char* buf, int size);
 int strch(int delim);
-int chkcomma(int must);
+[[noreturn]] void nocomma();   // the 'q' error of a missing ','
+
+// 1 after a ',' (blanks before it skipped); else 0 with nothing read, or with must a 'q' error.
+inline int chkcomma(int must)
+{
+    int c = nextnb();
+    if (c == ',')
+        return 1;
+    if (must)
+        nocomma();
+    backch(c);
+    return 0;
+}
+
 int optcomma();
 
 // Reader state.

@@ -345,6 +345,7 @@ void endpass() {
 static void passreset() {
     errcount = 0;
     exprcnt = 0;
+    symrestart();
     if (passno == 1) {
         if (opt('g')) undefglob();
         if (opt('a')) allglob();

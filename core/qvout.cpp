@@ -48,35 +48,39 @@ static const objfmt& fmt()
     return objfmts[objradix()];
 }
 
-// One record byte with its leading blank: two hexadecimal digits or three octal or decimal ones.
-static char* putbyte(char* p, unsigned b, int radix)
-{
-    static const char hexdig[] = "0123456789ABCDEF";
-    *p++ = ' ';
-    switch (radix) {
-    case 1:
-        p[0] = (char)('0' + (b >> 6));
-        p[1] = (char)('0' + ((b >> 3) & 7));
-        p[2] = (char)('0' + (b & 7));
-        return p + 3;
-    case 2:
-        p[0] = (char)('0' + b / 100);
-        p[1] = (char)('0' + b / 10 % 10);
-        p[2] = (char)('0' + b % 10);
-        return p + 3;
-    default:
-        p[0] = hexdig[b >> 4];
-        p[1] = hexdig[b & 15];
-        return p + 2;
-    }
-}
-
-// The bytes of a record appended at p.
+// The bytes of a record appended at p, each with its leading blank: two hexadecimal digits
+// or three octal or decimal ones.
 static char* putbytes(char* p, const uint8_t* buf, int n)
 {
-    int radix = objradix();
-    for (int i = 0; i < n; ++i)
-        p = putbyte(p, buf[i], radix);
+    static const char hexdig[] = "0123456789ABCDEF";
+    switch (objradix()) {
+    case 1:
+        for (int i = 0; i < n; ++i, p += 4) {
+            unsigned b = buf[i];
+            p[0] = ' ';
+            p[1] = (char)('0' + (b >> 6));
+            p[2] = (char)('0' + ((b >> 3) & 7));
+            p[3] = (char)('0' + (b & 7));
+        }
+        break;
+    case 2:
+        for (int i = 0; i < n; ++i, p += 4) {
+            unsigned b = buf[i];
+            p[0] = ' ';
+            p[1] = (char)('0' + b / 100);
+            p[2] = (char)('0' + b / 10 % 10);
+            p[3] = (char)('0' + b % 10);
+        }
+        break;
+    default:
+        for (int i = 0; i < n; ++i, p += 3) {
+            unsigned b = buf[i];
+            p[0] = ' ';
+            p[1] = hexdig[b >> 4];
+            p[2] = hexdig[b & 15];
+        }
+        break;
+    }
     return p;
 }
 
@@ -247,10 +251,6 @@ static int advance(int n)
     return k;
 }
 
-int outabs1(uint32_t v) { return outabsn(1, v); }
-int outabs2(uint32_t v) { return outabsn(2, v); }
-int outabs3(uint32_t v) { return outabsn(3, v); }
-int outabs4(uint32_t v) { return outabsn(4, v); }
 
 // The n bytes of an absolute value: listing capture and text record.
 static void absout(int n, uint32_t v)
@@ -339,10 +339,6 @@ static void rangechk(uint32_t v, int n, int mode)
     }
 }
 
-int outrel1(expval* e, int m) { return outrxb(1, e, m); }
-int outrel2(expval* e, int m) { return outrxb(2, e, m); }
-int outrel3(expval* e, int m) { return outrxb(3, e, m); }
-int outrel4(expval* e, int m) { return outrxb(4, e, m); }
 
 int outrxb(int n, expval* e, int mode)
 {
@@ -389,10 +385,6 @@ uint32_t outmerge(uint32_t v, int mode, uint32_t base)
     return m | (base & ~g->gm_mask);
 }
 
-int outrelm1(expval* e, int m, uint32_t b) { return outrxbm(1, e, m, b); }
-int outrelm2(expval* e, int m, uint32_t b) { return outrxbm(2, e, m, b); }
-int outrelm3(expval* e, int m, uint32_t b) { return outrxbm(3, e, m, b); }
-int outrelm4(expval* e, int m, uint32_t b) { return outrxbm(4, e, m, b); }
 
 int outrxbm(int n, expval* e, int mode, uint32_t base)
 {

@@ -6,21 +6,21 @@ extern uint8_t lstbyt[LSTBYTES];    // bytes captured for the line's listing
 extern uint16_t lstflg[LSTBYTES];   // their relocation flags
 extern int lstcnt;                  // number captured (at most LSTBYTES: later bytes are dropped)
 
-int outabs1(uint32_t v);
-int outabs2(uint32_t v);
-int outabs3(uint32_t v);
-int outabs4(uint32_t v);
 int outabsn(int n, uint32_t v);
-int outrel1(expval* e, int mode);
-int outrel2(expval* e, int mode);
-int outrel3(expval* e, int mode);
-int outrel4(expval* e, int mode);
 int outrxb(int n, expval* e, int mode);
-int outrelm1(expval* e, int mode, uint32_t base);
-int outrelm2(expval* e, int mode, uint32_t base);
-int outrelm3(expval* e, int mode, uint32_t base);
-int outrelm4(expval* e, int mode, uint32_t base);
 int outrxbm(int n, expval* e, int mode, uint32_t base);
+inline int outabs1(uint32_t v) { return outabsn(1, v); }
+inline int outabs2(uint32_t v) { return outabsn(2, v); }
+inline int outabs3(uint32_t v) { return outabsn(3, v); }
+inline int outabs4(uint32_t v) { return outabsn(4, v); }
+inline int outrel1(expval* e, int mode) { return outrxb(1, e, mode); }
+inline int outrel2(expval* e, int mode) { return outrxb(2, e, mode); }
+inline int outrel3(expval* e, int mode) { return outrxb(3, e, mode); }
+inline int outrel4(expval* e, int mode) { return outrxb(4, e, mode); }
+inline int outrelm1(expval* e, int mode, uint32_t base) { return outrxbm(1, e, mode, base); }
+inline int outrelm2(expval* e, int mode, uint32_t base) { return outrxbm(2, e, mode, base); }
+inline int outrelm3(expval* e, int mode, uint32_t base) { return outrxbm(3, e, mode, base); }
+inline int outrelm4(expval* e, int mode, uint32_t base) { return outrxbm(4, e, mode, base); }
 uint32_t outmerge(uint32_t v, int mode, uint32_t base);
 void outdp(arearec* a, expval* e, int mode);
 void outbreak();

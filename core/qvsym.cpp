@@ -177,6 +177,32 @@ static int symfold;               // the -z rule the index was built with
 symrec** symlist;
 unsigned symnum;
 static unsigned symlistsize;
+static uint32_t* symkeys;         // the key of each symbol of symlist
+
+// With many symbols the index slots lie in more memory than the caches hold, and a lookup that
+// probes the index waits for memory. Two cheap checks come first. Symbols looked up lately are
+// kept by the low bits of their key; and every pass meets the symbols for the first time in
+// about the order in which the first pass created them, so the symbol after the last one met
+// in that order is tried too (those reads go through memory in sequence).
+constexpr unsigned RECENT = 256;
+static struct {
+    uint32_t rc_key;
+    symrec* rc_sym;
+} recent[RECENT];
+static unsigned symnext;          // place in symlist of the symbol expected next
+
+static void recentclear()
+{
+    for (auto& r : recent)
+        r.rc_sym = nullptr;
+}
+
+static symrec* keeprecent(uint32_t key, symrec* s)
+{
+    recent[key & (RECENT - 1)].rc_key = key;
+    recent[key & (RECENT - 1)].rc_sym = s;
+    return s;
+}
 
 constexpr unsigned SYMIDXMIN = 1024;
 constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
@@ -213,12 +239,18 @@ static void symadd(symrec* s, uint32_t key)
     if (symnum == symlistsize) {
         unsigned nsize = symlistsize ? 2 * symlistsize : SYMIDXMIN;
         symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
-        if (symnum)
+        uint32_t* k = (uint32_t*)rawcalloc(nsize, sizeof(uint32_t));
+        if (symnum) {
             std::memcpy(n, symlist, symnum * sizeof(symrec*));
+            std::memcpy(k, symkeys, symnum * sizeof(uint32_t));
+        }
         std::free(symlist);
+        std::free(symkeys);
         symlist = n;
+        symkeys = k;
         symlistsize = nsize;
     }
+    symkeys[symnum] = key;
     symlist[symnum++] = s;
     if (2 * symnum > symidxsize)
         symgrow();
@@ -231,8 +263,16 @@ static void symidxinit()
     symidx = (symslot*)rawcalloc(SYMIDXMIN, sizeof(symslot));
     symidxsize = SYMIDXMIN;
     std::free(symlist);
+    std::free(symkeys);
     symlist = nullptr;
-    symnum = symlistsize = 0;
+    symkeys = nullptr;
+    symnum = symlistsize = symnext = 0;
+    recentclear();
+}
+
+void symrestart()
+{
+    symnext = 0;
 }
 
 int symbucket(const symrec* s)
@@ -249,13 +289,27 @@ symrec* findsymk(const char* name, uint32_t key)
 {
     if (!symidx)
         return nullptr;
+    auto& r = recent[key & (RECENT - 1)];
+    if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
+        return r.rc_sym;
+    if (symnext < symnum && symkeys[symnext] == key) {
+        symrec* s = symlist[symnext];
+        if (namecmp(s->sy_name, name, symfold)) {
+            ++symnext;
+            return keeprecent(key, s);
+        }
+    }
     unsigned mask = symidxsize - 1;
     for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
         if (symidx[i].ss_key != key)
             continue;
-        symrec* s = symlist[symidx[i].ss_num - 1];
-        if (namecmp(s->sy_name, name, symfold))
-            return s;
+        unsigned num = symidx[i].ss_num;
+        symrec* s = symlist[num - 1];
+        if (namecmp(s->sy_name, name, symfold)) {
+            if (num > symnext)
+                symnext = num;
+            return keeprecent(key, s);
+        }
     }
     return nullptr;
 }
@@ -280,7 +334,7 @@ symrec* entersymk(const char* name, uint32_t key)
     std::memset(s, 0, sizeof *s);
     s->sy_name = savestr(name);
     symadd(s, key);
-    return s;
+    return keeprecent(key, s);
 }
 
 void allglob()
@@ -477,8 +531,11 @@ void freemem()
     symidx = nullptr;
     symidxsize = 0;
     std::free(symlist);
+    std::free(symkeys);
     symlist = nullptr;
-    symnum = symlistsize = 0;
+    symkeys = nullptr;
+    symnum = symlistsize = symnext = 0;
+    recentclear();
     for (symrec*& b : symhash)
         b = nullptr;
     lidxclear(&areaidx);

@@ -16,9 +16,21 @@ static void zreport(int c, const char* text)
         errlet(c);
 }
 
-// Tries the tables of a search order; the table's row index is returned through t.
+// Longest register name of the family's tables, apostrophe not counted ("af'").
+constexpr int ZNAMEMAX = 3;
+
+// Tries the tables of a search order; the table's row index is returned through t. A word
+// longer than every register name (a label, most often) cannot match and skips the tables.
 static int zfind(const z80regtab* order, const z80regtab** t)
 {
+    const char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    int n = 0;
+    while (n <= ZNAMEMAX && p[n] != 0 && (ctype(p[n]) & (C_LTR | C_HEX)))
+        ++n;
+    if (n == 0 || n > ZNAMEMAX)
+        return -1;
     for (const z80regtab* r = order; r->zt_regs != nullptr; ++r) {
         int code = kwfinda4(r->zt_regs);
         if (code != 0) {

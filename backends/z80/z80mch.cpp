@@ -226,8 +226,7 @@ static void dobit(int op)
     needabs(&b);
     chkcomma(1);
     parseop(&s);
-    if (b.e_addr > 7)
-        bad();
+    rngchk((int32_t)b.e_addr, 0, 7, 'a', mbad);
     if (rform(0xCB, op | (b.e_addr & 7) << 3, &s, 0) != 0)
         bad();
 }
@@ -422,10 +421,8 @@ static void doim()
     needabs(&e);
     static const uint8_t imop[3] = {0x46, 0x56, 0x5E};
     uint32_t v = e.e_addr;
-    if (v > 2) {
-        errmsg('a', "Values of 0, 1, and 2 are valid.");
+    if (!rngchk((int32_t)v, 0, 2, 'a', "Values of 0, 1, and 2 are valid."))
         v = 0;
-    }
     edop(imop[v]);
 }
 
@@ -472,9 +469,14 @@ static void dotst()
     } else if (e.e_mode == ZM_PHL) {
         fmask &= (uint8_t)~VZXN;
         edop(0x34);
-    } else if (isimm(&e) && (cpumode == CPU_180 || cpumode == CPU_ZXN)) {
-        edop(cpumode == CPU_ZXN ? 0x27 : 0x64);
-        byte(&e);
+    } else if (isimm(&e)) {
+        // The immediate form exists on the HD64180 and the ZX Next only: elsewhere the letter alone.
+        if (cpumode == CPU_180 || cpumode == CPU_ZXN) {
+            edop(cpumode == CPU_ZXN ? 0x27 : 0x64);
+            byte(&e);
+        } else {
+            errmode();
+        }
     } else {
         bad();
     }
@@ -492,7 +494,8 @@ static void dotstio(int op)
     }
 }
 
-// ZX Next ED group: swapnib/swap take an optional a, the barrel shifts need de,b.
+// ZX Next ED group: swapnib/swap take an optional a, the barrel shifts need de,b. The ZX Next
+// forms report a wrong operand with the letter alone.
 static void doedn(const opentry* op)
 {
     int v = (int)op->op_value;
@@ -501,7 +504,7 @@ static void doedn(const opentry* op)
         if (hasmore()) {
             parseop(&d);
             if (!isr(&d, 7)) {
-                bad();
+                errmode();
                 return;
             }
         }
@@ -510,7 +513,7 @@ static void doedn(const opentry* op)
         chkcomma(1);
         parseop(&s);
         if (!isrr(&d, 1) || !isr(&s, 0)) {
-            bad();
+            errmode();
             return;
         }
     }
@@ -526,7 +529,7 @@ static void domul()
     if (isr(&d, 2) && isr(&s, 3))
         edop(0x30);
     else
-        bad();
+        errmode();
 }
 
 static void domirror()
@@ -538,7 +541,7 @@ static void domirror()
     else if (isrr(&e, 1))
         edop(0x26);
     else
-        bad();
+        errmode();
 }
 
 static void donextreg()
@@ -548,7 +551,7 @@ static void donextreg()
     chkcomma(1);
     parseop(&s);
     if (!isimm(&d)) {
-        bad();
+        errmode();
     } else if (isimm(&s)) {
         edop(0x91);
         byte(&d);
@@ -557,15 +560,17 @@ static void donextreg()
         edop(0x92);
         byte(&d);
     } else {
-        bad();
+        errmode();
     }
 }
 
 // An immediate Copper field: absolute and at most max, else 'a' (the masked value is used).
 static uint32_t cufield(expval* e, uint32_t max, uint32_t mask)
 {
-    if (!isimm(e) || e->e_flag || e->e_baseptr != nullptr || e->e_addr > max)
-        bad();
+    if (!isimm(e) || e->e_flag || e->e_baseptr != nullptr)
+        errmode();
+    else
+        rngchk((int32_t)e->e_addr, 0, (int32_t)max, 'a', nullptr);
     return e->e_addr & mask;
 }
 

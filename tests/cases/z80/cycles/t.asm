@@ -9,7 +9,10 @@
 	ld	ix,#1
 	ld	(ix+1),#2
 	bit	0,(ix+1)
+	bit	7,(iy-1)
 	ldir
+	ret	5
+	sll	a
 	.db	1
 x	=	2
 	.hd64
@@ -29,11 +32,39 @@ x	=	2
 	call	0
 	call	nz,0
 	ret	nz
+	ld	b,c
+	ld	a,(hl)
+	ld	bc,#1
+	ret
+	ex	(sp),hl
+	ex	af,af
+	djnz	.
+	jr	.
+	jr	nz,.
+	jr	nc,.
+	rlc	b
+	exx
+	ld	ix,#1
+	neg
+	ld	iy,#1
 	.8085
 	nop
 	call	0
 	call	nz,0
 	ret	nz
+	ex	(sp),hl
+	jr	nz,.
+	jr	nc,.
+	djnz	.
+	ex	af,af
+	jr	.
+	jr	z,.
+	jr	c,.
+	rlc	b
+	exx
+	ld	ix,#1
+	neg
+	ld	iy,#1
 	.8085x
 	dsub
 	arhl
@@ -41,6 +72,7 @@ x	=	2
 	rstv
 	shlx
 	lhlx
+	ldhi	1
 	jnk	0
 	jk	0
 	.zxn
@@ -48,4 +80,5 @@ x	=	2
 	nextreg	1,2
 	nextreg	1,a
 	push	#1
+	pop	x
 	cu.nop

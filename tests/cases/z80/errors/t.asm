@@ -41,3 +41,23 @@ lab:	in	a,(lab)
 	.z80
 	nextreg	1,2
 	tst	a
+	tst	#1
+	push	#1
+	im	-1
+	bit	-1,a
+	.zxn
+	mul	d,a
+	mirror	b
+	swapnib	b
+	bsla	de,c
+	nextreg	a,1
+	cu.move	#128,#0
+	cu.wait	#0,#56
+	tst	(ix+1)
+	.z80
+	jp	(c)
+	.hd64
+	in0	a,(c)
+	tstio	a
+	tst	#1
+	mlt	ix
