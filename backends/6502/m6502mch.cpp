@@ -1,0 +1,221 @@
+// 6502 instruction encoder: mchinit, machine and the encoders of each row type.
+#include "qvasm.h"
+#include "m6502.h"
+
+arearec* dparea;
+uint16_t isets;
+
+// Cycles by the statement's first code byte, in the table of the instruction set in force.
+static const cycdef cyc[4] = {
+    {cyc6500, 0, nullptr, nullptr, 0},
+    {cyc65f11, 0, nullptr, nullptr, 0},
+    {cyc65c00, 0, nullptr, nullptr, 0},
+    {cyc65c02, 0, nullptr, nullptr, 0},
+};
+
+void mchinit()
+{
+    m65init(0);
+    isets = F6500;
+    autodpcnst = 1;
+    autodpsmbl = 1;
+    opthook = mchopt;
+}
+
+// A refused form keeps the statement's two bytes: the opcode and a zero byte.
+static void filler(uint32_t op)
+{
+    errmode();
+    outabs1(op & 0xFF);
+    outabs1(0);
+}
+
+// The displacement byte of a branch to t: it counts from the byte after it.
+static void disp(expval* t)
+{
+    int32_t d;
+    if (pcdispl(t, &d, 1)) {
+        if (d < -128 || d > 127)
+            errmode();
+        outabs1((uint32_t)d & 0xFF);
+    } else {
+        outrel1(t, RM_PCREL);
+    }
+    if (t->e_mode != 1)
+        errreloc();
+}
+
+// |opcode|displacement|
+static void branch(uint32_t op, expval* e)
+{
+    evalexp(e);
+    outabs1(op);
+    disp(e);
+}
+
+// The group rows: the column of the mode, or the filler at the row's zero-page column.
+static void group(opentry* op, expval* e, int mode, uint32_t fill)
+{
+    const m65col* c = m65find(m6502col, op, mode, isets);
+    if (c == nullptr)
+        filler(fill);
+    else if (m65emit(c, op, e))
+        errmode();      // a store of an immediate: the bytes stand all the same
+}
+
+// A row that the instruction set in force lacks: nothing is written, the operands are skipped.
+static int lacks(uint16_t set, const char* text)
+{
+    if (isets & set)
+        return 0;
+    refuseop('o', text);
+    return 1;
+}
+
+static void encode(opentry* op)
+{
+    expval e;
+    expclear(&e);
+    uint32_t v = op->op_value;
+    switch (op->op_type) {
+    case T_SETDP:
+        setdprd(&dparea, page0rule);
+        break;
+    case T_DPGBL:
+        dpgblrd(dparea);
+        break;
+    case T_R6500:
+        isets = F6500;
+        lstcycles = 253;
+        break;
+    case T_R65F11:
+        isets = F6500 | F65F11;
+        lstcycles = 252;
+        break;
+    case T_R65C00:
+        isets = F6500 | F65F11 | F65C00;
+        lstcycles = 251;
+        break;
+    case T_R65C02:
+        isets = F6500 | F65F11 | F65C00 | F65C02;
+        lstcycles = 250;
+        break;
+    case T_INH:
+        outabs1(v);
+        break;
+    case T_BRA:
+        branch(v, &e);
+        break;
+    case T_BRAL:
+        if (!lacks(F65C00, "Invalid 6500/65F11 Instruction"))
+            branch(v, &e);
+        break;
+    case T_JSR: {
+        // |0010 0000|addr lo|addr hi|
+        int mode = parseop(&e);
+        if (mode != M_ABS && mode != M_ZP)
+            errmode();
+        outabs1(v);
+        outrel2(&e, 0);
+        break;
+    }
+    case T_JMP: {
+        // 4C absolute, 6C (absolute), 7C (absolute,x) on the 65C02
+        int mode = parseop(&e);
+        uint32_t o = 0x4C;
+        if (mode == M_IND) {
+            o = 0x6C;
+        } else if (mode == M_INDX && (isets & F65C02)) {
+            o = 0x7C;
+        } else if (mode != M_ABS && mode != M_ZP) {
+            errmode();
+            expclear(&e);
+        }
+        outabs1(o);
+        outrel2(&e, 0);
+        break;
+    }
+    case T_GRP1:
+        group(op, &e, parseop(&e), v + 0x05);
+        break;
+    case T_SHF: {
+        int mode = parseop(&e);
+        if (mode == M_ACC && (v == 0xC0 || v == 0xE0)) {
+            // dec a, inc a: 3A and 1A, which only the 65C02 has
+            outabs1(v == 0xC0 ? 0x3A : 0x1A);
+            if (!(isets & F65C02))
+                errmsg('o', "Valid Only For The 65C02");
+            break;
+        }
+        group(op, &e, mode, v + 0x06);
+        break;
+    }
+    case T_BIT:
+        group(op, &e, parseop(&e), 0x24);
+        break;
+    case T_CPXY:
+        group(op, &e, parseop(&e), v);
+        break;
+    case T_LDSTX:
+        group(op, &e, parseop(&e), v + 0x06);
+        break;
+    case T_LDSTY:
+        group(op, &e, parseop(&e), v + 0x04);
+        break;
+    case T_BBR: {
+        // |bbbb 1111|zp|displacement|
+        if (lacks(F65F11, "Invalid For The 6500"))
+            break;
+        expval t;
+        expclear(&t);
+        int c = nextnb();
+        if (c != '*')
+            backch(c);
+        evalexp(&e);
+        chkcomma(1);
+        evalexp(&t);
+        outabs1(v);
+        outrel1(&e, RM_PAGE0);
+        disp(&t);
+        break;
+    }
+    case T_RMB: {
+        // |bbbb 0111|zp|
+        if (lacks(F65F11, "Invalid For The 6500"))
+            break;
+        int mode = parseop(&e);
+        if (mode != M_ABS && mode != M_ZP)
+            errmode();
+        outabs1(v);
+        outrel1(&e, RM_PAGE0);
+        break;
+    }
+    case T_PHPL:
+        if (!lacks(F65C00, "Invalid 6500/65F11 Instruction"))
+            outabs1(v);
+        break;
+    case T_MUL:
+        if (isets & F65C02)
+            refuseop('o', "Invalid 65C02 Instruction");
+        else if (!lacks(F65C00, "Invalid 6500/65F11 Instruction"))
+            outabs1(v);
+        break;
+    case T_STZ:
+        if (!lacks(F65C02, "Valid Only For The 65C02"))
+            group(op, &e, parseop(&e), 0x64);
+        break;
+    case T_TSB:
+        if (!lacks(F65C02, "Valid Only For The 65C02"))
+            group(op, &e, parseop(&e), v);
+        break;
+    default:
+        m68badrow();
+        break;
+    }
+}
+
+void machine(opentry* op)
+{
+    int k = isets & F65C02 ? 3 : isets & F65C00 ? 2 : isets & F65F11 ? 1 : 0;
+    m68frame(op, encode, &cyc[k]);
+}

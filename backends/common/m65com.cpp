@@ -1,0 +1,66 @@
+// Shared ground of the 6502 and 740 back ends: registers, pass start, encoding columns.
+#include "m65com.h"
+
+const mchreg2 m65reg[] = {
+    {"a", R_A},
+    {"x", R_X},
+    {"y", R_Y},
+    {"", 0},
+};
+
+void m65init(int keepdp)
+{
+    arearec* dp = dparea;
+    m68init(0);
+    hlsym->sy_value = 0;
+    if (keepdp)
+        dparea = dp;
+}
+
+int m65reg1()
+{
+    int r = kwfinda2(m65reg);
+    if (r == 0)
+        lineptr = opend(lineptr);
+    return r;
+}
+
+const m65col* m65find(const m65col* t, const opentry* op, int mode, uint16_t sets)
+{
+    int store = op->op_flags & OPF_STORE;
+    for (; t->c_type != 0; ++t) {
+        if (t->c_type != op->op_type || t->c_mode != mode || (t->c_need & sets) != t->c_need)
+            continue;
+        if ((t->c_flags & X_LOAD && store) || (t->c_flags & X_STORE && !store))
+            continue;
+        return t;
+    }
+    return nullptr;
+}
+
+void m65opnd(expval* e, int kind)
+{
+    switch (kind) {
+    case K_IMM:
+        outrel1(e, 0);
+        break;
+    case K_IMMU:
+        outrel1(e, RM_UNSIGNED);
+        break;
+    case K_ZP:
+        outrel1(e, RM_PAGE0);
+        break;
+    case K_ABS:
+        outrel2(e, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+int m65emit(const m65col* c, const opentry* op, expval* e)
+{
+    outabs1(c->c_flags & X_OP ? c->c_op : (op->op_value + c->c_op) & 0xFF);
+    m65opnd(e, c->c_kind);
+    return (c->c_flags & X_NOST) && (op->op_flags & OPF_STORE);
+}
