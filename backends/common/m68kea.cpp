@@ -1,0 +1,811 @@
+// 68000-family operands: register tables, the effective-address parser and extension words.
+#include "m68kea.h"
+
+const mchreg6 regdn[] = {{"d0", 0}, {"d1", 1}, {"d2", 2}, {"d3", 3}, {"d4", 4}, {"d5", 5},
+    {"d6", 6}, {"d7", 7}, {"", 0}};
+const mchreg6 regdnw[] = {{"d0.w", 0}, {"d1.w", 1}, {"d2.w", 2}, {"d3.w", 3}, {"d4.w", 4},
+    {"d5.w", 5}, {"d6.w", 6}, {"d7.w", 7}, {"", 0}};
+const mchreg6 regdnl[] = {{"d0.l", 0}, {"d1.l", 1}, {"d2.l", 2}, {"d3.l", 3}, {"d4.l", 4},
+    {"d5.l", 5}, {"d6.l", 6}, {"d7.l", 7}, {"", 0}};
+const mchreg6 regan[] = {{"a0", 0}, {"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}, {"a5", 5},
+    {"a6", 6}, {"a7", 7}, {"sp", 7}, {"", 0}};
+const mchreg6 reganw[] = {{"a0.w", 0}, {"a1.w", 1}, {"a2.w", 2}, {"a3.w", 3}, {"a4.w", 4},
+    {"a5.w", 5}, {"a6.w", 6}, {"a7.w", 7}, {"sp.w", 7}, {"", 0}};
+const mchreg6 reganl[] = {{"a0.l", 0}, {"a1.l", 1}, {"a2.l", 2}, {"a3.l", 3}, {"a4.l", 4},
+    {"a5.l", 5}, {"a6.l", 6}, {"a7.l", 7}, {"sp.l", 7}, {"", 0}};
+const mchreg6 regspec[] = {{"ccr", 0x3D}, {"sr", 0x3E}, {"usp", 0x3F}, {"", 0}};
+const mchreg6 regctl[] = {{"sfc", 0x000}, {"dfc", 0x001}, {"cacr", 0x002}, {"usp", 0x800},
+    {"vbr", 0x801}, {"caar", 0x802}, {"msp", 0x803}, {"isp", 0x804}, {"", 0}};
+const mchreg6 regpc[] = {{"pc", 0}, {"", 0}};
+const mchreg6 regfp[] = {{"fp0", 0}, {"fp1", 1}, {"fp2", 2}, {"fp3", 3}, {"fp4", 4},
+    {"fp5", 5}, {"fp6", 6}, {"fp7", 7}, {"", 0}};
+const mchreg6 regfpc[] = {{"fpiar", 1}, {"fpsr", 2}, {"fpcr", 4}, {"", 0}};
+
+const eafeat* eaf;
+int autodpcnst, autodpsmbl;
+arearec* dploarea;
+arearec* dphiarea;
+arearec* dpcurarea;
+uint32_t eastart;
+formbits m68form;
+
+void eareset()
+{
+    autodpcnst = autodpsmbl = 1;
+    dploarea = dphiarea = dpcurarea = nullptr;
+    // The last pass-1 scan decides the forms that pass 2 reads back.
+    formbitrewind(&m68form, FORMLARGE, passno < 2);
+}
+
+int isreg(int c) { return c != 0 && (ctype(c) & (C_LTR | C_HEX)) != 0; }
+
+// The first letter, folded, when the text at p (blanks skipped) may begin a data or address
+// register name (d0-d7, a0-a7, sp), else 0: a cheap test before the table lookups.
+static int regfirst(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    int c = chrfold[*p & 0x7F];
+    return c == 'd' || c == 'a' || c == 's' ? c : 0;
+}
+
+// ---------------------------------------------------------------- operand text
+
+// Steps over a character constant at p ('c or "cc, as the evaluator reads them).
+static char* skipchr(char* p)
+{
+    int n = *p == '\'' ? 1 : 2;
+    ++p;
+    while (n-- > 0 && *p != 0)
+        ++p;
+    return p;
+}
+
+// The end of one item from p: a ',', ')' or ']' outside nested brackets, a '{' (with brace),
+// a ';' or the end of the line.
+static char* itemend(char* p, int brace)
+{
+    int depth = 0;
+    while (*p != 0 && *p != ';') {
+        char c = *p;
+        if (c == '\'' || c == '"') {
+            p = skipchr(p);
+            continue;
+        }
+        if (c == '(' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == ']') {
+            if (depth == 0)
+                break;
+            --depth;
+        } else if (depth == 0 && (c == ',' || (brace && c == '{'))) {
+            break;
+        }
+        ++p;
+    }
+    return p;
+}
+
+// Size suffix letter of an item ending at end ('.' and one letter), or 0; *dot its '.'.
+static int sfxof(char* beg, char* end, char** dot)
+{
+    if (!eaf->ef_full)
+        return 0;
+    char* q = end;
+    while (q > beg && (q[-1] == ' ' || q[-1] == '\t'))
+        --q;
+    if (q - beg < 3 || q[-2] != '.' || (ctype(q[-1]) & C_LTR) == 0)
+        return 0;
+    if (isreg(q[-3]) == 0 && q[-3] != ')' && q[-3] != '$' && q[-3] != '_')
+        return 0;
+    *dot = q - 2;
+    return chrfold[q[-1] & 0x7F];
+}
+
+// Size code of a suffix letter: 1 .b (when allowed), 2 .w, 3 .l; another letter is reported
+// and taken as long.
+static int sfxcode(int c, int allowb)
+{
+    if (c == 'w')
+        return 2;
+    if (c == 'l')
+        return 3;
+    if (c == 'b' && allowb)
+        return 1;
+    errmsg('a', "Invalid Length Specifier");
+    return 4;
+}
+
+// Evaluates the item from lineptr to end with an optional size suffix; lineptr ends at end.
+// Returns the suffix code (0 none). An empty item is the constant 0.
+static int sfxexp(expval* e, char* end, int allowb)
+{
+    char* dot = nullptr;
+    int c = sfxof(lineptr, end, &dot);
+    char* cut = c ? dot : end;
+    int mark = rstmark();
+    rstcut(cut, 0);
+    expclear(e);
+    if (hasmore())
+        evalexp(e);
+    else
+        e->e_mode = 1;
+    if (nextnb() != 0)
+        errsyntax();
+    rstback(mark);
+    lineptr = end;
+    return c ? sfxcode(c, allowb) : 0;
+}
+
+// 1 when a data or address register name (any width) stands at the cursor; lineptr stays.
+static int regahead()
+{
+    static const mchreg6* const t[] = {regdn, regdnw, regdnl, regan, reganw, reganl};
+    char* s = lineptr;
+    if (!regfirst(s))
+        return 0;
+    for (const mchreg6* r : t) {
+        if (kwfindb6(r)) {
+            lineptr = s;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int mchxn()
+{
+    int x = 0;
+    int f = regfirst(lineptr);  // the first letter picks the address or the data tables
+    if (f != 'd' && f != 0 && (kwfindb6(regan) || kwfindb6(reganw)))
+        x = X_AN;
+    else if (f != 'd' && f != 0 && kwfindb6(reganl))
+        x = X_AN | X_LONG;
+    else if (f == 'd' && (kwfindb6(regdn) || kwfindb6(regdnw)))
+        x = 0;
+    else if (f == 'd' && kwfindb6(regdnl))
+        x = X_LONG;
+    else
+        errmsg('q', "Index Must Be D0-D7 Or A0-A7 Optional .W Or .L");
+    x |= lastreg << 12;
+    int c = nextnb();
+    if (c != '*') {
+        backch(c);
+        return x;
+    }
+    if (!eaf->ef_scale)
+        errmsg('w', eaf->ef_nsc);
+    expval s;
+    expclear(&s);
+    evalexp(&s);
+    if (!isconst(&s))
+        errmsg('q', "Scale Argument Must Be A Constant");
+    switch (s.e_addr) {
+    case 1: break;
+    case 2: x |= 0x0200; break;
+    case 4: x |= 0x0400; break;
+    case 8:
+        if (eaf->ef_scale8) {
+            x |= 0x0600;
+            break;
+        }
+        [[fallthrough]];
+    default: errmsg('q', eaf->ef_scmsg);
+    }
+    return x;
+}
+
+int autodp(const expval* e, int* page)
+{
+    *page = 0;
+    if (isconst(e)) {
+        if (autodpcnst && (e->e_addr <= 0x7FFF || e->e_addr >= 0xFFFF8000u))
+            return EA_ABSW;
+        return EA_ABSL;
+    }
+    if (!autodpsmbl)
+        return EA_ABSL;
+    const arearec* a = e->e_flag ? e->e_sym->sy_area : e->e_area;
+    if (a != nullptr && a == dploarea) {
+        *page = 1;
+        return EA_ABSW;
+    }
+    if (a != nullptr && a == dphiarea) {
+        *page = 2;
+        return EA_ABSW;
+    }
+    return EA_ABSL;
+}
+
+// The base register An of a full format: An followed by ',' or ']'; lineptr kept otherwise.
+static int fullbase(eaop* o)
+{
+    char* s = lineptr;
+    if (kwfindb6(regan)) {
+        int c = nextnb();
+        backch(c);
+        if (c == ',' || c == ']') {
+            o->reg = lastreg;
+            return 1;
+        }
+    }
+    lineptr = s;
+    return 0;
+}
+
+// "([...]...)": the memory-indirect full format. Inside the brackets, in this order: a base
+// displacement, An or pc, an index; after them an index (post-indexed) and an outer
+// displacement.
+static int fullfmt(eaop* o)
+{
+    if (!eaf->ef_020)
+        errmsg('w', eaf->ef_nfull);
+    o->ea = EA_IDX;
+    o->reg = 0;
+    o->xinfo = X_FULL | X_BS | X_IS | 0x0010 | 0x0001;
+    int havebd = 0, havebase = 0, haveidx = 0;
+    int c = nextnb();
+    while (c != ']') {
+        backch(c);
+        if (!havebase && !haveidx && fullbase(o)) {
+            havebase = 1;
+            o->xinfo &= ~X_BS;
+        } else if (!havebase && !haveidx && kwfindb6(regpc)) {
+            havebase = 1;
+            o->ea = EA_PCX;
+            o->reg = 3;
+            o->xinfo &= ~X_BS;
+        } else if (!haveidx && regahead()) {
+            haveidx = 1;
+            o->xinfo = (uint16_t)((o->xinfo & ~X_IS) | mchxn());
+        } else if (!havebd && !havebase && !haveidx) {
+            havebd = 1;
+            int sz = sfxexp(&o->e1, itemend(lineptr, 0), 0);
+            o->xinfo = (uint16_t)((o->xinfo & ~X_BDSZ) | (sz > 3 ? 3 : sz) << 4);
+        } else {
+            errsyntax();
+        }
+        c = nextnb();
+        if (c == ',')
+            c = nextnb();
+        else if (c != ']')
+            errmsg('q', "Missing Terminator ']'");
+    }
+    c = nextnb();
+    if (c == ',') {
+        int od = 1;
+        if (regahead()) {
+            if (haveidx)
+                errmsg('q', "([_,_,Xn],Xn,_) Is Invalid");
+            o->xinfo = (uint16_t)((o->xinfo & ~X_IS) | mchxn() | X_POST);
+            c = nextnb();
+            od = c == ',';
+        }
+        if (od) {
+            int sz = sfxexp(&o->e2, itemend(lineptr, 0), 0);
+            o->xinfo = (uint16_t)((o->xinfo & ~X_ODSZ) | (sz > 3 ? 3 : sz));
+            c = nextnb();
+        }
+    }
+    if (c != ')')
+        errmsg('q', "Missing Terminator ')'");
+    return o->ea;
+}
+
+// A displacement form whose '(' is at p: d(An[,Xn]) or d(pc[,Xn]); 0 when no register
+// follows the '('.
+static int dispform(eaop* o, char* p)
+{
+    char* start = lineptr;
+    lineptr = p + 1;
+    int pc = 0;
+    int f = regfirst(lineptr);
+    if (f != 'd' && f != 0 && (kwfindb6(regan) || kwfindb6(reganw) || kwfindb6(reganl))) {
+        o->reg = lastreg;
+    } else if (f == 0 && kwfindb6(regpc)) {
+        pc = 1;
+    } else if (regahead()) {
+        errsyntax();
+    } else {
+        lineptr = start;
+        return 0;
+    }
+    char* after = lineptr;
+    lineptr = start;
+    int sz = sfxexp(&o->e1, p, 1);
+    if (sz > 3)
+        sz = 3;
+    lineptr = after;
+    int c = nextnb();
+    int idx = 0;
+    if (c == ',') {
+        o->xinfo |= (uint16_t)mchxn();
+        idx = 1;
+        c = nextnb();
+    }
+    if (c != ')')
+        errsyntax();
+    o->xinfo |= (uint16_t)(sz << 4);
+    if (sz == 3 && !idx)
+        o->xinfo |= X_IS;
+    if (sz == 3 && !eaf->ef_020)
+        errmsg('w', eaf->ef_nfull);
+    if (pc) {
+        o->reg = idx || sz == 3 ? 3 : 2;
+        return idx || sz == 3 ? EA_PCX : EA_PCD;
+    }
+    return idx || sz == 3 ? EA_IDX : EA_DSP;
+}
+
+// The first and the last '(' of the operand text outside nested parentheses and braces.
+static void parens(char* p, char** first, char** last)
+{
+    int depth = 0, brace = 0;
+    *first = *last = nullptr;
+    while (*p != 0 && *p != ';') {
+        char c = *p;
+        if (c == '\'' || c == '"') {
+            p = skipchr(p);
+            continue;
+        }
+        if (c == '{') {
+            ++brace;
+        } else if (c == '}') {
+            if (brace > 0)
+                --brace;
+        } else if (brace == 0) {
+            if (c == '(') {
+                if (depth == 0) {
+                    if (*first == nullptr)
+                        *first = p;
+                    *last = p;
+                }
+                ++depth;
+            } else if (c == ')') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+        }
+        ++p;
+    }
+}
+
+// "(An)", "(An)+", "@An", "@An+": the indirect forms; -1 with lineptr restored otherwise.
+static int indirect(eaop* o)
+{
+    char* s = lineptr;
+    int c = nextnb();
+    if (c == '@') {
+        if (kwfindb6(regan)) {
+            o->reg = lastreg;
+            c = nextnb();
+            if (c == '+')
+                return EA_INC;
+            backch(c);
+            return EA_IND;
+        }
+    } else if (c == '(' && kwfindb6(regan)) {
+        o->reg = lastreg;
+        if (nextnb() == ')') {
+            c = nextnb();
+            if (c == '+')
+                return EA_INC;
+            backch(c);
+            return EA_IND;
+        }
+    }
+    lineptr = s;
+    return -1;
+}
+
+// "-(An)" and "-@An"; -1 with lineptr restored otherwise.
+static int predec(eaop* o)
+{
+    char* s = lineptr;
+    if (nextnb() == '-') {
+        int c = nextnb();
+        if (c == '@' && kwfindb6(regan)) {
+            o->reg = lastreg;
+            return EA_DEC;
+        }
+        if (c == '(' && kwfindb6(regan) && nextnb() == ')') {
+            o->reg = lastreg;
+            return EA_DEC;
+        }
+    }
+    lineptr = s;
+    return -1;
+}
+
+int parseop(eaop* o, int size)
+{
+    o->size = size;
+    expclear(&o->e1);
+    expclear(&o->e2);
+    o->reg = 0;
+    o->page = 0;
+    o->xinfo = 0;
+    o->form = 0;
+    o->sz = 0;
+    bselswap(0);
+    int rf = regfirst(lineptr);
+    if (rf != 0 && rf != 'd' && kwfindb6(regan)) {
+        o->reg = lastreg;
+        return o->ea = EA_AN;
+    }
+    if (rf == 'd' && kwfindb6(regdn)) {
+        o->reg = lastreg;
+        return o->ea = EA_DN;
+    }
+    int c = nextnb();
+    if (c == '#') {
+        evalexp(&o->e1);
+        o->reg = 4;
+        return o->ea = EA_IMM;
+    }
+    if (c == '*') {
+        evalexp(&o->e1);
+        o->ea = autodp(&o->e1, &o->page);
+        o->reg = o->ea & 7;
+        if (o->ea != EA_ABSW)
+            errmsg('a', "Address Not In Page, Using Long Form");
+        return o->ea;
+    }
+    if (c == '(' && *lineptr == '[' && eaf->ef_full) {
+        ++lineptr;
+        return fullfmt(o);
+    }
+    backch(c);
+    int m = indirect(o);
+    if (m < 0)
+        m = predec(o);
+    if (m >= 0)
+        return o->ea = m;
+    char *first, *last;
+    parens(lineptr, &first, &last);
+    if (last != nullptr && (m = dispform(o, last)) == 0 && first != last)
+        m = dispform(o, first);
+    if (m > 0)
+        return o->ea = m;
+    // An absolute address, with an optional size suffix.
+    char* end = itemend(lineptr, 1);
+    char* dot = nullptr;
+    int s = sfxof(lineptr, end, &dot);
+    if (s) {
+        int sz = sfxexp(&o->e1, end, 0);
+        o->ea = sz == 2 ? EA_ABSW : EA_ABSL;
+    } else {
+        evalexp(&o->e1);
+        o->ea = autodp(&o->e1, &o->page);
+    }
+    o->reg = o->ea & 7;
+    return o->ea;
+}
+
+// ---------------------------------------------------------------- extension words
+
+int fbdecide(int lng)
+{
+    if (passno == 0)
+        return 1;
+    if (passno == 1)
+        return formbitput(&m68form, lng) != 0;
+    return formbitget(&m68form) != 0;
+}
+
+static int32_t sval(uint32_t v) { return (int32_t)v; }
+static int fitsb(int32_t v) { return v >= -128 && v <= 127; }
+static int fitsw(int32_t v) { return v >= -32768 && v <= 32767; }
+
+// The PC displacement of a value measured from the extension word at extoff: a constant n
+// counts from the instruction start. 0 for a value in another area or external.
+static int pcval(const expval* e, int extoff, int32_t* d)
+{
+    if (isconst(e)) {
+        *d = sval(e->e_addr - (uint32_t)extoff);
+        return 1;
+    }
+    if (e->e_flag == 0 && e->e_baseptr == lcsym->sy_area) {
+        uint32_t v = e->e_addr;
+        // In the sizing scans a forward target has still to move by the fuzz.
+        if (passno == 1 && v >= eastart)
+            v -= curfuzz;
+        *d = sval(v - eastart - (uint32_t)extoff);
+        return 1;
+    }
+    return 0;
+}
+
+// A relocatable PC-relative field for the linker, which measures from the field's end: adj
+// moves that point back to the extension word the processor measures from.
+static int pcout(expval* e, int n, int adj)
+{
+    expval t = *e;
+    absref(&t);
+    t.e_addr += (uint32_t)adj;
+    switch (n) {
+    case 1: return outrel1(&t, RM_PCREL);
+    case 2: return outrel2(&t, RM_PCREL);
+    default: return outrel4(&t, RM_PCREL);
+    }
+}
+
+int eafield(const eaop* o)
+{
+    if (o->ea < EA_ABSW)
+        return o->ea | o->reg;
+    return o->ea;
+}
+
+// Forms (o->form): 1 short (brief, word displacement, absolute short), 2 word, 3 long;
+// a full format records its two displacement sizes in xinfo.
+static int briefsize(eaop* o, int32_t v, int known)
+{
+    int sz = (o->xinfo & X_BDSZ) >> 4;
+    if (sz == 1)
+        o->form = fbdecide(0) ? 3 : 1;
+    else if (sz == 2)
+        o->form = fbdecide(1) ? (fbdecide(0) ? 3 : 2) : 1;
+    else if (sz == 3) {
+        fbdecide(1);
+        fbdecide(1);
+        o->form = 3;
+    }
+    else if (known)
+        o->form = fbdecide(!fitsb(v)) ? (fbdecide(!fitsw(v)) ? 3 : 2) : 1;
+    else
+        o->form = 3;
+    return o->form == 1 ? 2 : o->form == 2 ? 4 : 6;
+}
+
+// One displacement of the full format: sz 0 automatic, 1 null, 2 word, 3 long; the chosen
+// size code.
+static int fullsize(int sz, int32_t v, int known)
+{
+    if (sz == 1)
+        return 1;
+    if (sz == 2)
+        return fbdecide(0) ? 3 : 2;
+    if (sz == 3) {
+        fbdecide(1);
+        return 3;
+    }
+    if (known)
+        return fbdecide(!fitsw(v)) ? 3 : 2;
+    return 3;
+}
+
+static int dsize(int code) { return code == 2 ? 2 : code == 3 ? 4 : 0; }
+
+int eaform(eaop* o, int extoff)
+{
+    if (o->form != 0)
+        return o->sz;
+    int32_t v = sval(o->e1.e_addr);
+    int known = isconst(&o->e1);
+    int n = 0;
+    o->form = 1;
+    switch (o->ea) {
+    case EA_IMM:
+        n = o->size == 2 ? 4 : 2;
+        break;
+    case EA_DSP:
+        if (!eaf->ef_020) {
+            n = 2;
+        } else if (known) {
+            int lng = (o->xinfo & X_BDSZ) ? fbdecide(0) : fbdecide(!fitsw(v));
+            o->form = lng ? 3 : 1;
+        } else {
+            o->form = (o->xinfo & X_BDSZ) ? 1 : 3;
+        }
+        if (o->form == 3) {
+            o->ea = EA_IDX;
+            o->xinfo |= 0x0170;
+            n = 6;
+        } else {
+            n = 2;
+        }
+        break;
+    case EA_IDX:
+    case EA_PCX: {
+        int pc = o->ea == EA_PCX;
+        if (pc)
+            known = pcval(&o->e1, extoff, &v);
+        if (o->xinfo & X_FULL) {
+            int bd = fullsize((o->xinfo & X_BDSZ) >> 4, v, known);
+            int od = fullsize(o->xinfo & X_ODSZ, sval(o->e2.e_addr), isconst(&o->e2));
+            o->xinfo = (uint16_t)((o->xinfo & ~(X_BDSZ | X_ODSZ)) | bd << 4 | od);
+            n = 2 + dsize(bd) + dsize(od);
+        } else if (!eaf->ef_020 && (o->xinfo & X_BDSZ) != 0x30) {
+            n = 2;
+        } else if (pc && !known) {
+            int sz = (o->xinfo & X_BDSZ) >> 4;
+            o->form = sz == 3 ? 3 : sz == 2 ? 2 : 1;
+            n = o->form * 2;
+        } else {
+            n = briefsize(o, v, known);
+        }
+        break;
+    }
+    case EA_ABSW:
+    case EA_ABSL:
+        if (fbdecide(o->ea == EA_ABSL)) {
+            o->form = 3;
+            o->ea = EA_ABSL;
+            n = 4;
+        } else {
+            o->ea = EA_ABSW;
+            n = 2;
+        }
+        o->reg = o->ea & 7;
+        break;
+    case EA_PCD:
+        known = pcval(&o->e1, extoff, &v);
+        if (eaf->ef_020 && known) {
+            int lng = (o->xinfo & X_BDSZ) ? fbdecide(0) : fbdecide(!fitsw(v));
+            if (lng) {
+                o->form = 3;
+                o->ea = EA_PCX;
+                o->reg = 3;
+                o->xinfo |= 0x0170;
+            }
+        }
+        n = o->form == 3 ? 6 : 2;
+        break;
+    default:
+        break;
+    }
+    return o->sz = n;
+}
+
+// The displacement of a brief or word form with its range check.
+static void dispout(eaop* o, int extoff, int form)
+{
+    int32_t v = sval(o->e1.e_addr);
+    int pc = o->ea == EA_PCX;
+    int local = pc ? pcval(&o->e1, extoff, &v) : isconst(&o->e1);
+    if (form == 1) {
+        outabs1((uint32_t)o->xinfo >> 8);
+        if (!local) {
+            if (pc)
+                pcout(&o->e1, 1, 2);
+            else
+                outrel1(&o->e1, RM_SIGNED);
+            return;
+        }
+        rngchk(v, -128, 127, 'a', pc ? "PC-Relative Range Exceeded" : "Byte Offset Out Of Range");
+        outabs1((uint32_t)v & 0xFF);
+        return;
+    }
+    outabs2((uint32_t)(o->xinfo | (form == 2 ? 0x0120 : 0x0130)));
+    if (form == 3) {
+        if (!local) {
+            if (pc)
+                pcout(&o->e1, 4, 6);
+            else
+                outrel4(&o->e1, 0);
+        } else {
+            outabs4((uint32_t)v);
+        }
+        return;
+    }
+    if (!local) {
+        if (pc)
+            pcout(&o->e1, 2, 4);
+        else
+            outrel2(&o->e1, RM_SIGNED);
+        return;
+    }
+    rngchk(v, -32768, 32767, 'a', pc ? "PC-Relative Range Exceeded" : "Word Offset Out Of Range");
+    outabs2((uint32_t)v & 0xFFFF);
+}
+
+// One full-format displacement of size code sz (2 word, 3 long) at field offset at.
+static void fullout(expval* e, int sz, int pc, int extoff, int at, const char* msg)
+{
+    if (sz < 2)
+        return;
+    int32_t v = sval(e->e_addr);
+    int local = pc ? pcval(e, extoff, &v) : isconst(e);
+    if (!local) {
+        if (pc)
+            pcout(e, sz == 2 ? 2 : 4, at + (sz == 2 ? 2 : 4));
+        else if (sz == 2)
+            outrel2(e, RM_SIGNED);
+        else
+            outrel4(e, 0);
+        return;
+    }
+    if (sz == 3) {
+        outabs4((uint32_t)v);
+        return;
+    }
+    rngchk(v, -32768, 32767, 'a', msg);
+    outabs2((uint32_t)v & 0xFFFF);
+}
+
+int mchext(eaop* o, int extoff, uint32_t word, int write)
+{
+    eaform(o, extoff);
+    int n = 0;
+    if (write)
+        n += outabs2((word & ~0x3Fu) | (uint32_t)eafield(o));
+    if (o->ea == EA_ABSW && o->form == 3)
+        o->ea = EA_ABSL;
+    switch (o->ea) {
+    case EA_DN: case EA_AN: case EA_IND: case EA_INC: case EA_DEC:
+        break;
+    case EA_IMM:
+        if (o->size == 0) {
+            n += outabs1(0);
+            n += outrel1(&o->e1, 0);
+        } else if (o->size == 1) {
+            n += outrel2(&o->e1, 0);
+        } else {
+            n += outrel4(&o->e1, 0);
+        }
+        break;
+    case EA_DSP:
+        n += outrel2(&o->e1, RM_SIGNED);
+        break;
+    case EA_IDX:
+    case EA_PCX: {
+        int pc = o->ea == EA_PCX;
+        if (o->xinfo & X_FULL) {
+            n += outabs2(o->xinfo);
+            int bd = (o->xinfo & X_BDSZ) >> 4;
+            fullout(&o->e1, bd, pc, extoff, 2,
+                    pc ? "PC-Relative Range Exceeded (BD)" : "Word Offset Out Of Range");
+            fullout(&o->e2, o->xinfo & X_ODSZ, 0, extoff, 0,
+                    pc ? "Word Offset Out Of Range (OD)" : "Word Offset Out Of Range");
+            n += dsize(bd) + dsize(o->xinfo & X_ODSZ);
+        } else {
+            dispout(o, extoff, o->form);
+            n += o->sz;
+        }
+        break;
+    }
+    case EA_ABSW:
+        if (o->form == 3) {
+            n += outrel4(&o->e1, 0);
+            break;
+        }
+        if (o->page == 0) {
+            n += outrel2(&o->e1, RM_SIGNED);
+            break;
+        }
+        if (passno == 2) {
+            arearec* a = o->page == 1 ? dploarea : dphiarea;
+            if (a != dpcurarea) {
+                expval b;
+                expclear(&b);
+                b.e_addr = o->page == 1 ? 0 : 0xFFFF8000u;
+                outdp(a, &b, 0);
+                dpmask = 0x7FFF;
+                dpcurarea = a;
+            }
+        }
+        n += outrel2(&o->e1, o->page == 1 ? RM_PAGE0 : RM_PAGED);
+        break;
+    case EA_ABSL:
+        n += outrel4(&o->e1, 0);
+        break;
+    case EA_PCD: {
+        int32_t v;
+        if (!pcval(&o->e1, extoff, &v)) {
+            n += pcout(&o->e1, 2, 2);
+        } else {
+            rngchk(v, -32768, 32767, 'a', "PC-Relative Range Exceeded");
+            n += outabs2((uint32_t)v & 0xFFFF);
+        }
+        break;
+    }
+    default:
+        errmsg('a', "Unknown Addressing Mode");
+        break;
+    }
+    return n;
+}
