@@ -20,6 +20,10 @@ extern uint16_t kwflags;    // D4 (68HC12): post-byte flag word, cleared per ope
 extern uint8_t postbyte;    // D4 (6809): post-byte accumulator, cleared per operand
 extern int kwregno;         // F4: register number of the keyword found
 
+// Merge mode of slot 0 in most back ends: value bit i goes to instruction bit i, 16 bits.
+extern const uint8_t bkwordmap[32];
+extern moderec bkwordmode;
+
 int kwmatch(const char* kw);
 
 // kwfind variants, by result convention and name width. All skip blanks and tabs first and try
