@@ -1,9 +1,12 @@
 #!/bin/bash
 # Measures qvtest throughput: lines per second and peak memory for large generated sources.
 # Usage: bench/run.sh [build-dir]   (builds a release build there first; default build/release)
+# Each time is the fastest of RUNS runs (default 3).
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 bld=${1:-$root/build/release}
+mkdir -p "$bld"
+bld=$(cd "$bld" && pwd)
 cmake -S "$root" -B "$bld" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$bld" -j"$(nproc)" --target qvtest >/dev/null
 qv=$bld/qvtest
@@ -14,13 +17,17 @@ sh "$root/bench/gen.sh" mix 100000 >"$work/mix100k.asm"
 sh "$root/bench/gen.sh" mix 1000000 >"$work/mix1m.asm"
 sh "$root/bench/gen.sh" syms 400000 >"$work/syms.asm"
 
-# seconds, as a decimal, of one run of "$@" (output discarded)
+# seconds, as a decimal, of the fastest of $RUNS runs (default 3) of "$@" (output discarded):
+# on a shared machine single runs vary by tens of percent
 secs() {
-    local s e
-    s=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 || true
-    e=$(date +%s.%N)
-    echo "$s $e" | awk '{ printf "%.3f", $2 - $1 }'
+    local s e i best=""
+    for i in $(seq "${RUNS:-3}"); do
+        s=$(date +%s.%N)
+        "$@" >/dev/null 2>&1 || true
+        e=$(date +%s.%N)
+        best=$(echo "$s $e $best" | awk '{ t = $2 - $1; if ($3 != "" && $3 < t) t = $3; printf "%.3f", t }')
+    done
+    echo "$best"
 }
 # peak resident memory in KiB of "$@", when GNU time is installed
 peak() {

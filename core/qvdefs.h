@@ -90,7 +90,6 @@ struct symrec {
     uint32_t sy_value;
     uint32_t sy_prev;    // value at the end of the previous pass
     const char* sy_text; // expression text, or the name a generated symbol stands for
-    symrec* sy_hnext;    // chain of the large lookup index (order-free)
 };
 
 // Expression value. e_addr is held sign-extended from the address width.

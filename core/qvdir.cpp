@@ -479,7 +479,7 @@ void packbyte(int u, int c, uint32_t* word, int* k) {
         *word |= b << (8 * *k);
         (*k)++;
     }
-    if (*k % u == 0) {
+    if (*k == u) {      // k runs from 1 to u, so this is the multiple of u
         outabsn(u, *word);
         *word = 0;
         *k = 0;

@@ -9,74 +9,50 @@ int lstctl = 0x3FF, cycwidth, pageline = 60, pagecnt;
 char title[80];
 char subtitle[80];
 
-// Columns and formats of one listing radix and address width.
+// Columns and digit counts of one listing radix and address width.
 struct lstfmt {
     int locol;           // location column
-    const char* locfmt;  // location and equate value
+    int locw;            // digits of a location or equate value (zero-filled)
     int bytecol;         // first code byte (its relocation mark)
     int perline;         // code bytes per line
-    const char* pad;     // padding of a continuation line
+    int pad;             // blanks before the bytes of a continuation line
     int eqtcol;          // equate column
+    int symlead;         // blanks before a value in the symbol table
 };
 
 // By lstradix (hexadecimal, octal, decimal), then address width 2 / 3 / 4.
 static const lstfmt lstfmts[3][3] = {
-    {{3, "%04lX", 7, 6, "%7s", 21}, {6, "%06lX", 12, 7, "%12s", 27}, {4, "%08lX", 12, 7, "%12s", 25}},
-    {{3, "%06lo", 9, 4, "%9s", 19}, {5, "%08lo", 13, 5, "%13s", 25}, {2, "%011lo", 13, 5, "%13s", 22}},
-    {{4, "%05lu", 9, 4, "%9s", 20}, {5, "%08lu", 13, 5, "%13s", 25}, {3, "%010lu", 13, 5, "%13s", 23}},
+    {{3, 4, 7, 6, 7, 21, 2}, {6, 6, 12, 7, 12, 27, 2}, {4, 8, 12, 7, 12, 25, 3}},
+    {{3, 6, 9, 4, 9, 19, 0}, {5, 8, 13, 5, 13, 25, 0}, {2, 11, 13, 5, 13, 22, 0}},
+    {{4, 5, 9, 4, 9, 20, 1}, {5, 8, 13, 5, 13, 25, 0}, {3, 10, 13, 5, 13, 23, 1}},
 };
 
-// Symbol table value and stars, area table size and flags: by radix, then width.
-static const char* const symval[3][3] = {
-    {"  %04lX ", "  %06lX ", "   %08lX "},
-    {"%06lo ", "%08lo ", "%011lo "},
-    {" %05lu ", "%08lu ", " %010lu "},
-};
-static const char* const symstar[3][3] = {
-    {"  **** ", "  ****** ", "   ******** "},
-    {"****** ", "******** ", "*********** "},
-    {" ***** ", "******** ", " ********** "},
-};
+// Area table size and flags: by radix, then width.
 static const char* const areasize[3][3] = {
     {"   size %4lX   flags %4X\n", "   size %6lX   flags %4X\n", "   size %8lX   flags %4X\n"},
     {"   size %6lo   flags %6o\n", "   size %8lo   flags %6o\n", "   size %11lo   flags %6o\n"},
     {"   size %5lu   flags %6u\n", "   size %8lu   flags %6u\n", "   size %10lu   flags %6u\n"},
 };
-static const char* const byteform[3] = {"%02X", "%03o", "%03u"};
-static const char* const hlrform[3] = {" %02X %02X %02X", " %03o %03o %03o", " %03u %03u %03u"};
-static const char* const symidx[3] = {" %2X ", "%3o ", "%3u "};
+static const int radixbase[3] = {16, 8, 10};
+static const int bytedig[3] = {2, 3, 3};   // digits of a code byte and of an hlr field
 static const char* const areaidx[3] = {"  %2X ", " %3o ", " %3u "};
 static const char* const radixname[3] = {"Hexadecimal", "Octal", "Decimal"};
-static const char* const cycform[3] = {"%c%2d%c", "%c%3d%c", "%c%4d%c"};
-
-static int lcol;             // column reached on the listing line being written
 
 static int radix() { return lstradix >= 0 && lstradix <= 2 ? lstradix : 0; }
 static int widx() { return addrwidth == 3 ? 1 : addrwidth == 4 ? 2 : 0; }
 
-// Formatted text on the listing line, keeping track of the column.
-static void lput(const char* fmt, ...)
+// Listing fields are formatted by hand into a line buffer (putnum, putint of the output
+// module): printf per field would be the largest cost of a listing.
+static char* putblanks(char* p, int n)
 {
-    va_list ap;
-    va_start(ap, fmt);
-    int n = std::vfprintf(lstfp, fmt, ap);
-    va_end(ap);
-    if (n > 0)
-        lcol += n;
+    for (; n > 0; --n)
+        *p++ = ' ';
+    return p;
 }
 
-static void padto(int col)
+// The relocation mark of a code byte.
+static char flagchar(int flag)
 {
-    while (lcol < col) {
-        std::putc(' ', lstfp);
-        ++lcol;
-    }
-}
-
-void lstflag(int flag)
-{
-    if (!lstfp)
-        return;
     int c = ' ';
     if (flag & LF_REL) {
         if (opt('f') == 1) {
@@ -101,36 +77,153 @@ void lstflag(int flag)
             }
         }
     }
-    std::putc(c, lstfp);
+    return (char)c;
+}
+
+// v in radix r (0 hexadecimal, 1 octal, 2 decimal) in exactly w places, digits from the right
+// and fill on the left; a value with more digits than w goes to putnum, which widens the field.
+static char* putfix(char* p, uint32_t v, int r, int w, char fill)
+{
+    static const char hexdig[] = "0123456789ABCDEF";
+    if (w < 1)
+        return putnum(p, v, radixbase[r], w, fill);
+    char* q = p + w;
+    uint32_t x = v;
+    if (r == 0) {
+        do {
+            *--q = hexdig[x & 15];
+            x >>= 4;
+        } while (x && q > p);
+    } else if (r == 1) {
+        do {
+            *--q = (char)('0' + (x & 7));
+            x >>= 3;
+        } while (x && q > p);
+    } else {
+        do {
+            *--q = (char)('0' + x % 10);
+            x /= 10;
+        } while (x && q > p);
+    }
+    if (x)
+        return putnum(p, v, radixbase[r], w, fill);
+    while (q > p)
+        *--q = fill;
+    return p + w;
+}
+
+// A code byte or an hlr field: v in radix r with its digit count (two hexadecimal, three octal or
+// decimal digits), written directly when it fits.
+static char* putdig(char* p, unsigned v, int r)
+{
+    static const char hexdig[] = "0123456789ABCDEF";
+    if (r == 0 && v < 0x100) {
+        p[0] = hexdig[v >> 4];
+        p[1] = hexdig[v & 15];
+        return p + 2;
+    }
+    if (r == 1 && v < 0x200) {
+        p[0] = (char)('0' + (v >> 6));
+        p[1] = (char)('0' + ((v >> 3) & 7));
+        p[2] = (char)('0' + (v & 7));
+        return p + 3;
+    }
+    if (r == 2 && v < 1000) {
+        p[0] = (char)('0' + v / 100);
+        p[1] = (char)('0' + v / 10 % 10);
+        p[2] = (char)('0' + v % 10);
+        return p + 3;
+    }
+    return putnum(p, v, radixbase[r], bytedig[r], '0');
+}
+
+// Code bytes, each with its relocation mark; returns the end.
+static char* putbytes(char* p, const uint8_t* b, const uint16_t* f, int n)
+{
+    int r = radix();
+    int marks = opt('f');
+    for (int i = 0; i < n; ++i) {
+        *p++ = marks ? flagchar(f[i]) : ' ';
+        p = putdig(p, b[i], r);
+    }
+    return p;
+}
+
+void lstflag(int flag)
+{
+    if (lstfp)
+        std::putc(flagchar(flag), lstfp);
 }
 
 void lstbytes(const uint8_t* b, const uint16_t* f, int n)
 {
     if (!lstfp)
         return;
-    for (int i = 0; i < n; ++i) {
-        lstflag(f[i]);
-        std::fprintf(lstfp, byteform[radix()], (unsigned)b[i]);
+    char buf[64];
+    for (int i = 0; i < n; i += 8) {
+        int k = std::min(8, n - i);
+        char* e = putbytes(buf, b + i, f + i, k);
+        std::fwrite(buf, 1, e - buf, lstfp);
     }
+}
+
+// The fields of one hlr record, without the area name of an equate and the line end.
+static char* hlrput(char* p, int mask, int type, int nbytes)
+{
+    int r = radix();
+    if (opt('r')) {
+        *p++ = ' ';
+        *p++ = ' ';
+        p = putfix(p, (unsigned)errlineno, 2, 5, ' ');
+    }
+    const int v[3] = {mask, type, nbytes};
+    for (int x : v) {
+        *p++ = ' ';
+        p = putdig(p, (unsigned)x, r);
+    }
+    return p;
 }
 
 void hlrrec(int mask, int type, int nbytes)
 {
     if (!hlrfp)
         return;
-    if (opt('r'))
-        std::fprintf(hlrfp, "  %5u", (unsigned)errlineno);
-    std::fprintf(hlrfp, hlrform[radix()], (unsigned)mask, (unsigned)type, (unsigned)nbytes);
-    if (type == 5 && eqtarea)
-        std::fprintf(hlrfp, " %s", eqtarea);
-    std::putc('\n', hlrfp);
+    char buf[80];
+    char* p = hlrput(buf, mask, type, nbytes);
+    if (type == 5 && eqtarea) {
+        *p++ = ' ';
+        size_t n = std::strlen(eqtarea);
+        if (n < sizeof buf - (size_t)(p - buf)) {
+            std::memcpy(p, eqtarea, n);
+            p += n;
+        } else {
+            std::fwrite(buf, 1, p - buf, hlrfp);
+            std::fwrite(eqtarea, 1, n, hlrfp);
+            p = buf;
+        }
+    }
+    *p++ = '\n';
+    std::fwrite(buf, 1, p - buf, hlrfp);
 }
 
-// One header line: left text, one blank widened to make the line 78 wide, right text.
-static void headline(FILE* fp, const char* fmt, const char* a, const char* b)
+// Text s, at most n characters of it; returns the end.
+static char* putstr(char* p, const char* s, size_t n)
 {
-    int w = 78 - (int)std::strlen(a) - (int)std::strlen(b);
-    std::fprintf(fp, fmt, a, w < 1 ? 1 : w, " ", b);
+    const char* e = static_cast<const char*>(std::memchr(s, 0, n));
+    size_t k = e ? (size_t)(e - s) : n;
+    std::memcpy(p, s, k);
+    return p + k;
+}
+
+// One header line: left text, blanks making the line 78 wide (at least one), right text.
+static char* headline(char* p, const char* a, const char* ae, const char* b, const char* be)
+{
+    int w = 78 - (int)(ae - a) - (int)(be - b);
+    p = putstr(p, a, ae - a);
+    p = putblanks(p, w < 1 ? 1 : w);
+    p = putstr(p, b, be - b);
+    *p++ = '\n';
+    return p;
 }
 
 void lsthead(FILE* fp, int paginate)
@@ -143,15 +236,28 @@ void lsthead(FILE* fp, int paginate)
         pageline = 1;
         return;
     }
-    char a[160], b[40];
-    std::snprintf(a, sizeof a, "Qelvar Assembler %s  (%s)", "V06.00", mchtitle ? mchtitle : "");
-    std::snprintf(b, sizeof b, "Page %u", (unsigned)++pagecnt);
-    headline(fp, "\f%s%*s%s\n", a, b);
-    std::snprintf(a, sizeof a, "%s [%d-Bits]", radixname[radix()], 8 * addrwidth);
-    std::snprintf(b, sizeof b, "%.24s", runtime);
-    headline(fp, "%s%*s%s\n", a, b);
-    std::fprintf(fp, "%s\n", title);
-    std::fprintf(fp, "%s\n\n", subtitle);
+    // The left texts are cut to 159 characters, the date to 24.
+    char buf[600], a[160], b[40];
+    char* p = buf;
+    char* ae = putstr(a, "Qelvar Assembler V06.00  (", 26);
+    ae = putstr(ae, mchtitle ? mchtitle : "", a + 159 - ae);
+    ae = putstr(ae, ")", a + 159 - ae);
+    char* be = putstr(b, "Page ", 5);
+    be = putnum(be, (unsigned)++pagecnt, 10, 0, ' ');
+    *p++ = '\f';
+    p = headline(p, a, ae, b, be);
+    ae = putstr(a, radixname[radix()], 20);
+    ae = putstr(ae, " [", 2);
+    ae = putint(ae, 8 * addrwidth, 0);
+    ae = putstr(ae, "-Bits]", 6);
+    be = putstr(b, runtime, 24);
+    p = headline(p, a, ae, b, be);
+    p = putstr(p, title, sizeof title);
+    *p++ = '\n';
+    p = putstr(p, subtitle, sizeof subtitle);
+    *p++ = '\n';
+    *p++ = '\n';
+    std::fwrite(buf, 1, p - buf, fp);
     if (fp == lstfp)
         for (int i = 0; i < 5; ++i)
             hlrrec(0x40, 1, 0);
@@ -163,6 +269,26 @@ static void notlisted(int type, int nbytes)
 {
     if (nbytes > 0 || opt('r') >= 2)
         hlrrec(0x80, type, nbytes);
+}
+
+// The listing text being built: fields and source text of a line, then its continuation lines.
+static char lbuf[4096 + LINESIZE];
+
+static char hbuf[4096];               // the hlr records of lbuf's lines
+
+// Writes the listing lines and hlr records gathered, and empties both buffers.
+static void lstflush(char*& p, char*& h)
+{
+    std::fwrite(lbuf, 1, p - lbuf, lstfp);
+    p = lbuf;
+    if (hlrfp)
+        std::fwrite(hbuf, 1, h - hbuf, hlrfp);
+    h = hbuf;
+}
+
+static char* padto(char* p, int col)
+{
+    return putblanks(p, col - (int)(p - lbuf));
 }
 
 void lstline()
@@ -202,53 +328,62 @@ void lstline()
     int pag = ((mask & LC_PAG) || opt('u')) && !opt('p');
     lsthead(lstfp, pag);
 
-    const lstfmt& F = lstfmts[radix()][widx()];
+    int r = radix();
+    const lstfmt& F = lstfmts[r][widx()];
     int wide = addrwidth == 3 || addrwidth == 4;
     int cyccol = wide ? 30 : 22;
     int lincol = (wide ? 34 : 26) + cycwidth - 2;
     int srccol = (wide ? 40 : 32) + cycwidth - 2;
-    int bytew = radix() == 0 ? 3 : 4;
     int src = type >= 1 && type <= 5;
     int cyc = (mask & LC_CYC) && type == 4 && !opt('c') && !(lstcycles & 0x4000);
     int written = 0, nfirst = 0;
-    lcol = 0;
+    char* p = lbuf;
 
     if ((mask & LC_ERR) && type >= 2 && type <= 5) {
-        std::putc(errnlet > 0 ? errlets[0] : ' ', lstfp);
-        std::putc(errnlet > 1 ? errlets[1] : ' ', lstfp);
-        lcol = 2;
+        *p++ = errnlet > 0 ? errlets[0] : ' ';
+        *p++ = errnlet > 1 ? errlets[1] : ' ';
         written |= LC_ERR;
     }
     if ((mask & LC_LOC) && type >= 2 && type <= 4) {
-        padto(F.locol);
-        lput(F.locfmt, (unsigned long)(lstvalue & addrmask));
+        p = padto(p, F.locol);
+        p = putfix(p, lstvalue & addrmask, r, F.locw, '0');
         written |= LC_LOC;
     }
     if ((mask & LC_BIN) && type == 4 && nb > 0) {
         nfirst = std::min(nb, F.perline - cyc);
-        padto(F.bytecol);
-        lstbytes(lstbyt, lstflg, nfirst);
-        lcol += nfirst * bytew;
+        p = padto(p, F.bytecol);
+        p = putbytes(p, lstbyt, lstflg, nfirst);
         written |= LC_BIN;
     }
     if ((mask & LC_EQT) && type == 5) {
-        padto(F.eqtcol);
-        lput(F.locfmt, (unsigned long)(lstvalue & addrmask));
+        p = padto(p, F.eqtcol);
+        p = putfix(p, lstvalue & addrmask, r, F.locw, '0');
         written |= LC_EQT;
     }
     if (cyc) {
-        padto(cyccol);
-        lput(cycform[cycwidth - 2], '[', lstcycles, ']');
+        p = padto(p, cyccol);
+        *p++ = '[';
+        p = putint(p, lstcycles, cycwidth);
+        *p++ = ']';
         written |= LC_CYC;
     }
     if ((mask & LC_LIN) && src) {
-        padto(lincol);
-        lput("%5u", (unsigned)line);
+        p = padto(p, lincol);
+        p = putfix(p, (unsigned)line, 2, 5, ' ');
         written |= LC_LIN;
     }
     if ((mask & LC_SRC) && src) {
-        padto(srccol);
-        std::fputs(lstsrc ? lstsrc : "", lstfp);
+        p = padto(p, srccol);
+        const char* s = lstsrc ? lstsrc : "";
+        size_t n = std::strlen(s);
+        if (n < sizeof lbuf - (size_t)(p - lbuf)) {
+            std::memcpy(p, s, n);
+            p += n;
+        } else {
+            std::fwrite(lbuf, 1, p - lbuf, lstfp);
+            std::fwrite(s, 1, n, lstfp);
+            p = lbuf;
+        }
         written |= LC_SRC;
     }
     if (!written) {
@@ -256,32 +391,60 @@ void lstline()
         notlisted(type, total);
         return;
     }
-    std::putc('\n', lstfp);
-    hlrrec(written, type, nfirst ? nfirst : total);
-
-    if (!(written & LC_BIN))
+    *p++ = '\n';
+    if (!(written & LC_BIN)) {
+        std::fwrite(lbuf, 1, p - lbuf, lstfp);
+        hlrrec(written, type, total);
         return;
+    }
+
+    // A line of code and its continuation lines are gathered, with their hlr records, and
+    // written together; a page header between them is written directly, so what is gathered
+    // goes out first.
+    char* h = hbuf;
+    if (hlrfp) {
+        h = hlrput(h, written, type, nfirst);
+        *h++ = '\n';
+    }
     for (int i = nfirst; i < nb;) {
         int n = std::min(F.perline, nb - i);
+        if (pageline >= 60 || p > lbuf + sizeof lbuf - 128 || h > hbuf + sizeof hbuf - 128)
+            lstflush(p, h);
         lsthead(lstfp, pag);
-        std::fprintf(lstfp, F.pad, "");
-        lstbytes(lstbyt + i, lstflg + i, n);
-        std::putc('\n', lstfp);
-        hlrrec(0x04, type, n);
+        p = putblanks(p, F.pad);
+        p = putbytes(p, lstbyt + i, lstflg + i, n);
+        *p++ = '\n';
+        if (hlrfp) {
+            h = hlrput(h, 0x04, type, n);
+            *h++ = '\n';
+        }
         i += n;
     }
+    lstflush(p, h);
 }
 
-// A line end of the symbol table, counted for pagination.
-static void tabend(FILE* fp, int pag)
+// A line end of the symbol table, counted for pagination: the line built so far is written.
+static char* tabend(FILE* fp, int pag, char* p)
 {
-    std::putc('\n', fp);
+    *p++ = '\n';
+    std::fwrite(lbuf, 1, p - lbuf, fp);
     lsthead(fp, pag);
+    return lbuf;
+}
+
+// Text s cut or filled with blanks to exactly w places.
+static char* putfield(char* p, const char* s, int w)
+{
+    const char* e = static_cast<const char*>(std::memchr(s, 0, w));
+    int n = e ? (int)(e - s) : w;
+    std::memcpy(p, s, n);
+    return putblanks(p + n, w - n);
 }
 
 static void symtable(FILE* fp, int pag)
 {
     int r = radix(), w = widx();
+    const lstfmt& F = lstfmts[r][w];
     unsigned n = 0;
     for (symrec* b : symhash)
         for (symrec* s = b; s; s = s->sy_next)
@@ -297,41 +460,50 @@ static void symtable(FILE* fp, int pag)
         return std::strcmp(a->sy_name, b->sy_name) < 0;
     });
 
+    // Each entry: area index, name, assignment mark, value (stars when undefined), letters.
+    char* p = lbuf;
     for (unsigned i = 0; i < n; ++i) {
         const symrec* s = v[i];
-        if (s->sy_area)
-            std::fprintf(fp, symidx[r], (unsigned)s->sy_area->ar_index);
-        else
-            std::fputs("    ", fp);
-        std::fprintf(fp, opt('w') ? "%-55.55s" : "%-14.14s", s->sy_name);
-        std::fputs(s->sy_attr & S_ASSIGN ? " = " : "   ", fp);
-        if (s->sy_kind == 0)
-            std::fputs(symstar[r][w], fp);
-        else
-            std::fprintf(fp, symval[r][w], (unsigned long)(s->sy_value & addrmask));
-        char let[5];
-        int j = 0;
-        if (s->sy_attr & S_GLOBAL)
-            let[j++] = 'G';
-        if (s->sy_attr & S_LOCAL)
-            let[j++] = 'L';
-        if (s->sy_area)
-            let[j++] = 'R';
-        if (s->sy_kind == 0)
-            let[j++] = 'X';
-        let[j] = 0;
-        if (opt('w') || i % 2 == 1) {
-            std::fputs(let, fp);
-            tabend(fp, pag);
-        } else if (i + 1 < n) {
-            std::fprintf(fp, "%-4s| ", let);
+        if (s->sy_area) {
+            if (r == 0)
+                *p++ = ' ';
+            p = putnum(p, (unsigned)s->sy_area->ar_index, radixbase[r], r == 0 ? 2 : 3, ' ');
+            *p++ = ' ';
         } else {
-            std::fputs(let, fp);
+            p = putblanks(p, 4);
+        }
+        p = putfield(p, s->sy_name, opt('w') ? 55 : 14);
+        *p++ = ' ';
+        *p++ = s->sy_attr & S_ASSIGN ? '=' : ' ';
+        *p++ = ' ';
+        p = putblanks(p, F.symlead);
+        if (s->sy_kind == 0) {
+            std::memset(p, '*', F.locw);
+            p += F.locw;
+        } else {
+            p = putfix(p, s->sy_value & addrmask, r, F.locw, '0');
+        }
+        *p++ = ' ';
+        char* let = p;
+        if (s->sy_attr & S_GLOBAL)
+            *p++ = 'G';
+        if (s->sy_attr & S_LOCAL)
+            *p++ = 'L';
+        if (s->sy_area)
+            *p++ = 'R';
+        if (s->sy_kind == 0)
+            *p++ = 'X';
+        if (opt('w') || i % 2 == 1) {
+            p = tabend(fp, pag, p);
+        } else if (i + 1 < n) {
+            p = putblanks(p, 4 - (int)(p - let));
+            *p++ = '|';
+            *p++ = ' ';
         }
     }
     if (!opt('w') && n % 2 == 1)
-        tabend(fp, pag);
-    tabend(fp, pag);
+        p = tabend(fp, pag, p);
+    tabend(fp, pag, p);
 }
 
 static void areatable(FILE* fp)

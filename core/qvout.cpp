@@ -48,38 +48,13 @@ static const objfmt& fmt()
     return objfmts[objradix()];
 }
 
-// The bytes of a record appended at p, each with its leading blank: two hexadecimal digits
-// or three octal or decimal ones.
+// The bytes of a record appended at p, each with its leading blank.
 static char* putbytes(char* p, const uint8_t* buf, int n)
 {
-    static const char hexdig[] = "0123456789ABCDEF";
-    switch (objradix()) {
-    case 1:
-        for (int i = 0; i < n; ++i, p += 4) {
-            unsigned b = buf[i];
-            p[0] = ' ';
-            p[1] = (char)('0' + (b >> 6));
-            p[2] = (char)('0' + ((b >> 3) & 7));
-            p[3] = (char)('0' + (b & 7));
-        }
-        break;
-    case 2:
-        for (int i = 0; i < n; ++i, p += 4) {
-            unsigned b = buf[i];
-            p[0] = ' ';
-            p[1] = (char)('0' + b / 100);
-            p[2] = (char)('0' + b / 10 % 10);
-            p[3] = (char)('0' + b % 10);
-        }
-        break;
-    default:
-        for (int i = 0; i < n; ++i, p += 3) {
-            unsigned b = buf[i];
-            p[0] = ' ';
-            p[1] = hexdig[b >> 4];
-            p[2] = hexdig[b & 15];
-        }
-        break;
+    int r = objradix();
+    for (int i = 0; i < n; ++i) {
+        *p++ = ' ';
+        p = putbyte(p, buf[i], r);
     }
     return p;
 }
@@ -105,6 +80,51 @@ static int bytemark(int k)
 {
     static const int marks[4] = {0, LF_B1, LF_B2, LF_B3};
     return marks[k & 3];
+}
+
+// ---------------------------------------------------------------- number text
+
+char* putnum(char* p, uint32_t v, int radix, int width, char fill)
+{
+    static const char hexdig[] = "0123456789ABCDEF";
+    char t[12];
+    int n = 0;
+    if (radix == 16) {
+        do {
+            t[n++] = hexdig[v & 15];
+            v >>= 4;
+        } while (v);
+    } else if (radix == 8) {
+        do {
+            t[n++] = (char)('0' + (v & 7));
+            v >>= 3;
+        } while (v);
+    } else {
+        do {
+            t[n++] = (char)('0' + v % 10);
+            v /= 10;
+        } while (v);
+    }
+    for (; width > n; --width)
+        *p++ = fill;
+    while (n)
+        *p++ = t[--n];
+    return p;
+}
+
+char* putint(char* p, int v, int width)
+{
+    if (v >= 0)
+        return putnum(p, (uint32_t)v, 10, width, ' ');
+    char t[12];
+    char* e = putnum(t, 0u - (uint32_t)v, 10, 0, ' ');
+    int n = (int)(e - t) + 1;
+    for (; width > n; --width)
+        *p++ = ' ';
+    *p++ = '-';
+    for (char* q = t; q < e; ++q)
+        *p++ = *q;
+    return p;
 }
 
 // ---------------------------------------------------------------- listing capture
@@ -255,10 +275,14 @@ static int advance(int n)
 // The n bytes of an absolute value: listing capture and text record.
 static void absout(int n, uint32_t v)
 {
-    lstcapn(n, v, 0);
-    if (objfp) {
+    if (objfp)
         outroom(n, 0);
-        txtval(v, n);
+    int hi = hifirst();
+    for (int i = 0; i < n; ++i) {
+        int b = bytek(v, hi ? n - 1 - i : i);
+        lstcap(b, 0);
+        if (objfp)
+            txtput(b);
     }
 }
 

@@ -35,6 +35,34 @@ inline int getb2(uint32_t v) { return (v >> 16) & 0xFF; }
 inline int getb3(uint32_t v) { return (v >> 24) & 0xFF; }
 void lstclear();                    // empties the capture before each line
 
+// Number text without printf, for the lines written by the million: v in radix 16 (upper case
+// digits), 8 or 10 with at least width digits, filled on the left with fill ('0' or ' '), as
+// "%0*X" or "%*u" would write it; putint as "%*d". Both return the end of the text at p.
+char* putnum(char* p, uint32_t v, int radix, int width, char fill);
+char* putint(char* p, int v, int width);
+
+// The digits of a byte value b (below 256) in the radix of the listing and the object file,
+// by lstradix r (0, 1, 2): "%02X", "%03o" or "%03u".
+inline char* putbyte(char* p, unsigned b, int r)
+{
+    switch (r) {
+    case 1:
+        p[0] = (char)('0' + (b >> 6));
+        p[1] = (char)('0' + ((b >> 3) & 7));
+        p[2] = (char)('0' + (b & 7));
+        return p + 3;
+    case 2:
+        p[0] = (char)('0' + b / 100);
+        p[1] = (char)('0' + b / 10 % 10);
+        p[2] = (char)('0' + b % 10);
+        return p + 3;
+    default:
+        p[0] = "0123456789ABCDEF"[b >> 4];
+        p[1] = "0123456789ABCDEF"[b & 15];
+        return p + 2;
+    }
+}
+
 void outhead();
 void outgmode(int slot, const moderec* m);
 void outbrec(const bankrec* b);
