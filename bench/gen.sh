@@ -15,7 +15,7 @@ awk -v kind="$kind" -v lines="$lines" 'BEGIN {
     }
     print "\t.32bit\t\t\t; 3- and 4-byte data need a 4-byte address width"
     n = 0; lbl = 0
-    while (n < lines - 1) {
+    while (n < lines - 4) {
         m = n % 8
         if (m == 0)      { printf "L%d:\t.opcode\t0x%02X\t; label and one byte\n", lbl, (lbl * 17) % 256; lbl++ }
         else if (m == 1) printf "\t.word\tL%d, L%d+2\t\t; forward and backward\n", lbl + 2, lbl - 1
@@ -27,4 +27,6 @@ awk -v kind="$kind" -v lines="$lines" 'BEGIN {
         else             printf "\t.blkb\t%d\n", n % 5
         n++
     }
+    # the labels that the last forward references name
+    for (k = 0; k < 3; k++) printf "L%d:\t.opcode\t0x%02X\n", lbl + k, k
 }'
