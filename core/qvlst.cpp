@@ -2,7 +2,6 @@
 #include "qvasm.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 
 int lstctl = 0x3FF, cycwidth, pageline = 60, pagecnt;
@@ -41,8 +40,9 @@ static const char* const radixname[3] = {"Hexadecimal", "Octal", "Decimal"};
 static int radix() { return lstradix >= 0 && lstradix <= 2 ? lstradix : 0; }
 static int widx() { return addrwidth == 3 ? 1 : addrwidth == 4 ? 2 : 0; }
 
-// Listing fields are formatted by hand into a line buffer (putnum, putint of the output
-// module): printf per field would be the largest cost of a listing.
+// Listing fields are formatted by hand into a line buffer (with putnum and putint of the output
+// module where a field can widen): printf per field would be the largest cost of a listing.
+
 static char* putblanks(char* p, int n)
 {
     for (; n > 0; --n)
@@ -441,6 +441,24 @@ static char* putfield(char* p, const char* s, int w)
     return putblanks(p + n, w - n);
 }
 
+// A symbol with the first eight bytes of its name as a number that orders as strcmp does: the
+// sort compares keys in the array and reaches the records only for names alike that far.
+struct symkey {
+    uint64_t key;
+    const symrec* sym;
+};
+
+static uint64_t sortkey(const char* s)
+{
+    uint64_t k = 0;
+    int i = 0;
+    for (; i < 8 && s[i]; ++i)
+        k = k << 8 | (unsigned char)s[i];
+    for (; i < 8; ++i)
+        k <<= 8;
+    return k;
+}
+
 static void symtable(FILE* fp, int pag)
 {
     int r = radix(), w = widx();
@@ -450,20 +468,20 @@ static void symtable(FILE* fp, int pag)
         for (symrec* s = b; s; s = s->sy_next)
             if (s != lcsym && !(s->sy_attr & S_GEN))
                 ++n;
-    symrec** v = n ? (symrec**)getmem(n * sizeof(symrec*)) : nullptr;
+    symkey* v = n ? (symkey*)getmem(n * sizeof(symkey)) : nullptr;
     unsigned k = 0;
     for (symrec* b : symhash)
         for (symrec* s = b; s; s = s->sy_next)
             if (s != lcsym && !(s->sy_attr & S_GEN))
-                v[k++] = s;
-    std::sort(v, v + n, [](const symrec* a, const symrec* b) {
-        return std::strcmp(a->sy_name, b->sy_name) < 0;
+                v[k++] = {sortkey(s->sy_name), s};
+    std::sort(v, v + n, [](const symkey& a, const symkey& b) {
+        return a.key != b.key ? a.key < b.key : std::strcmp(a.sym->sy_name, b.sym->sy_name) < 0;
     });
 
     // Each entry: area index, name, assignment mark, value (stars when undefined), letters.
     char* p = lbuf;
     for (unsigned i = 0; i < n; ++i) {
-        const symrec* s = v[i];
+        const symrec* s = v[i].sym;
         if (s->sy_area) {
             if (r == 0)
                 *p++ = ' ';

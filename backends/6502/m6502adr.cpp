@@ -42,23 +42,23 @@ struct brackets {
 void bscan(brackets* b)
 {
     b->end = opend(lineptr);
-    b->open = '(';
-    b->close = ')';
-    b->xind = 0;
-    for (const char* p = lineptr; p < b->end; ++p)
-        if (*p == '[') {
-            b->open = '[';
-            b->close = ']';
-            break;
-        }
-    int comma = 0;
+    // One pass notes both candidate pairs; the pair is chosen at the end.
+    int square = 0, comma = 0, xround = 0, xsquare = 0;
     for (const char* p = lineptr; p < b->end; ++p) {
         if (*p == ',')
             comma = 1;
-        else if (*p == b->close && comma)
-            b->xind = 1;
+        else if (*p == '[')
+            square = 1;
+        else if (*p == ')')
+            xround |= comma;
+        else if (*p == ']')
+            xsquare |= comma;
     }
+    b->open = square ? '[' : '(';
+    b->close = square ? ']' : ')';
+    b->xind = square ? xsquare : xround;
 }
+
 
 // 1 when the bracket at p has its match at the end of the operand or before a comma: an
 // indirect operand, not a parenthesised expression.
@@ -147,7 +147,7 @@ int parseop(expval* e)
             backch(c);
             evalexp(e);
             chkcomma(1);
-            if (kwfinda2(m65reg) != R_X)
+            if (m65regw() != R_X)
                 errsyntax();
         }
         closing(&b);
@@ -160,7 +160,7 @@ int parseop(expval* e)
         mode = M_IND;
         if (hasmore()) {
             chkcomma(1);
-            if (kwfinda2(m65reg) != R_Y)
+            if (m65regw() != R_Y)
                 errsyntax();
             mode = M_INDY;
         }
@@ -171,7 +171,7 @@ int parseop(expval* e)
         mode = autodp(e, idxreg(M_ABS, M_ABSX, M_ABSY));
     } else {
         backch(c);
-        int r = kwfinda2(m65reg);
+        int r = m65regw();
         if (r == R_A) {
             mode = M_ACC;
         } else if (r != 0) {

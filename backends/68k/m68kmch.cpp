@@ -93,13 +93,13 @@ static void refuse(const eaop* o, int kinds, int c, const char* text)
 // A data register at the cursor, or 'q' with text.
 static int needdn(const char* text)
 {
-    if (!kwfindb6(regdn))
+    if (!regfind(regdn))
         errmsg('q', text);
     return lastreg;
 }
 static int needan(const char* text)
 {
-    if (!kwfindb6(regan))
+    if (!regfind(regan))
         errmsg('q', text);
     return lastreg;
 }
@@ -107,7 +107,7 @@ static int needan(const char* text)
 // '#' at the cursor (blanks skipped): 1 and lineptr after it, else 0 with lineptr kept.
 static int ishash()
 {
-    bselswap(0);
+    bselpeek();
     char* s = lineptr;
     if (nextnb() == '#')
         return 1;
@@ -173,7 +173,7 @@ static int specreg()
     while (*p == ' ' || *p == '\t')
         ++p;
     int c = chrfold[*p & 0x7F];
-    if ((c == 'c' || c == 's' || c == 'u') && kwfindb6(regspec))
+    if ((c == 'c' || c == 's' || c == 'u') && regfind(regspec))
         return lastreg;
     return 0;
 }
@@ -334,12 +334,12 @@ static void dodiv(opentry* op)
     if (isan(&s))
         errmsg('q', "First Argument Must Not Be An");
     comma();
-    if (!kwfindb6(regdn))
+    if (!regfind(regdn))
         errmsg('q', "Second Argument Must Be Dn Or Dn:Dn");
     int dr = lastreg, dq = lastreg, two = 0;
     int c = nextnb();
     if (c == ':') {
-        if (!kwfindb6(regdn))
+        if (!regfind(regdn))
             errmsg('q', "Invalid Dn:Dn");
         dq = lastreg;
         two = 1;
@@ -686,7 +686,7 @@ static int autolong(const expval* e)
 // |0100111001010|An:3| disp16, long: |0100100000001|An:3| disp32
 static void dolink(opentry* op)
 {
-    if (!kwfindb6(regan))
+    if (!regfind(regan))
         errmsg('q', "An,# Is Required Argument");
     int an = lastreg;
     if (!chkcomma(0) || !ishash())
@@ -820,9 +820,9 @@ static void domovea(opentry* op)
 // Dn or An at the cursor as Rn<<12 with 0x8000 for An; -1 when neither.
 static int rnext()
 {
-    if (kwfindb6(regdn))
+    if (regfind(regdn))
         return lastreg << 12;
-    if (kwfindb6(regan))
+    if (regfind(regan))
         return 0x8000 | lastreg << 12;
     return -1;
 }
@@ -836,7 +836,7 @@ static void domovec(opentry*)
         errmsg('q', "MOVEC Has Only A Long Form");
     uint32_t w;
     int rc, rn;
-    if (kwfindb6(regctl)) {
+    if (regfind(regctl)) {
         rc = lastreg;
         comma();
         rn = rnext();
@@ -848,7 +848,7 @@ static void domovec(opentry*)
         if (rn < 0)
             errmsg('q', "First Argument Must Be An or Dn");
         comma();
-        if (!kwfindb6(regctl))
+        if (!regfind(regctl))
             errmsg('q', "Second Argument Must Be A Control Register");
         rc = lastreg;
         w = 0x4E7B;
@@ -876,11 +876,11 @@ static int reglist(expval* m)
         int base;
         const char* req;
         const char* ord;
-        if (kwfindb6(regdn)) {
+        if (regfind(regdn)) {
             base = 0;
             req = "Dx-Dy Required";
             ord = "Dx-Dy, y Must Be Greater Than x";
-        } else if (kwfindb6(regan)) {
+        } else if (regfind(regan)) {
             base = 8;
             req = "Ax-Ay Required";
             ord = "Ax-Ay, y Must Be Greater Than x";
@@ -894,7 +894,7 @@ static int reglist(expval* m)
         int lo = lastreg, hi = lastreg;
         int c = nextnb();
         if (c == '-') {
-            if (!kwfindb6(base ? regan : regdn))
+            if (!regfind(base ? regan : regdn))
                 errmsg('q', req);
             hi = lastreg;
             if (hi < lo)
@@ -983,7 +983,7 @@ static void domoveq(opentry*)
         errmsg('q', "Argument Must Be #,Dn");
     expval e;
     getexp(&e);
-    if (!chkcomma(0) || !kwfindb6(regdn))
+    if (!chkcomma(0) || !regfind(regdn))
         errmsg('q', "Argument Must Be #,Dn");
     int dn = lastreg;
     outabs1(0x70u | dn << 1);
@@ -1113,7 +1113,7 @@ static void dofcoid(opentry*)
 // Offset or width of a bit field: Dn (flag | the register at shift) or a constant.
 static uint32_t bfpart(int width)
 {
-    if (kwfindb6(regdn))
+    if (regfind(regdn))
         return width ? 0x0020u | lastreg : 0x0800u | lastreg << 6;
     expval e;
     getexp(&e);
@@ -1154,7 +1154,7 @@ static void dobfld(opentry* op)
     if (nextnb() != '}')
         errmsg('q', "Missing '}' Terminator");
     if (dnafter) {
-        if (!chkcomma(0) || !kwfindb6(regdn))
+        if (!chkcomma(0) || !regfind(regdn))
             errmsg('q', "The Last Argument Must Be Dn");
         x |= lastreg << 12;
     }
@@ -1228,7 +1228,7 @@ static int regpair(int* a, int* b, int paren)
             if (r[i] < 0)
                 return 0;
         } else {
-            if (!kwfindb6(regdn))
+            if (!regfind(regdn))
                 return 0;
             r[i] = lastreg;
         }
@@ -1312,9 +1312,9 @@ static void dopack(opentry* op)
 
 static void dortm(opentry*)
 {
-    if (kwfindb6(regan))
+    if (regfind(regan))
         outabs2(0x06C8u | lastreg);
-    else if (kwfindb6(regdn))
+    else if (regfind(regdn))
         outabs2(0x06C0u | lastreg);
     else
         errmsg('q', "Argument Must Be An Or Dn");

@@ -34,8 +34,10 @@ static int kwrow(const void* table, size_t stride, size_t width)
     while (*lineptr == ' ' || *lineptr == '\t')
         ++lineptr;
     const char* row = static_cast<const char*>(table);
+    const int first = chrfold[*lineptr & 0x7F];
     for (int i = 0; row[0] != 0; ++i, row += stride) {
-        if (kwmatchn(row, width))
+        // A row whose first letter differs cannot match; kwmatchn would fail there too.
+        if (chrfold[row[0] & 0x7F] == first && kwmatchn(row, width))
             return i;
     }
     return -1;

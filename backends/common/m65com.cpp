@@ -17,18 +17,51 @@ void m65init(int keepdp)
         dparea = dp;
 }
 
+int m65regw()
+{
+    char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == 0 || (p[1] != 0 && (ctype(p[1]) & (C_LTR | C_HEX))))
+        return 0;
+    int f = chrfold[*p & 0x7F];
+    int r = f == chrfold['a'] ? R_A : f == chrfold['x'] ? R_X : f == chrfold['y'] ? R_Y : 0;
+    if (r != 0)
+        lineptr = p + 1;
+    return r;
+}
+
 int m65reg1()
 {
-    int r = kwfinda2(m65reg);
+    int r = m65regw();
     if (r == 0)
         lineptr = opend(lineptr);
     return r;
 }
 
+// The first row of each row type in the table last searched (the table's end where the type
+// has none), so that a search starts at its type's rows instead of the table's top.
+static const m65col* firsttab;
+static uint16_t firstrow[256];
+
+static void firstbuild(const m65col* t)
+{
+    uint16_t n = 0;
+    while (t[n].c_type != 0)
+        ++n;
+    for (int k = 0; k < 256; ++k)
+        firstrow[k] = n;
+    for (uint16_t i = n; i-- > 0;)
+        firstrow[t[i].c_type] = i;
+    firsttab = t;
+}
+
 const m65col* m65find(const m65col* t, const opentry* op, int mode, uint16_t sets)
 {
     int store = op->op_flags & OPF_STORE;
-    for (; t->c_type != 0; ++t) {
+    if (t != firsttab)
+        firstbuild(t);
+    for (t += firstrow[op->op_type]; t->c_type != 0; ++t) {
         if (t->c_type != op->op_type || t->c_mode != mode || (t->c_need & sets) != t->c_need)
             continue;
         if ((t->c_flags & X_LOAD && store) || (t->c_flags & X_STORE && !store))

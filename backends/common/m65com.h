@@ -10,6 +10,10 @@ extern const mchreg2 m65reg[];
 // the .setdp area of the previous pass.
 void m65init(int keepdp);
 
+// kwfinda2(m65reg) for the table's one-letter names, without the table walk: the code of the
+// register word at lineptr (blanks skipped, lineptr after it), or 0 with lineptr unchanged.
+int m65regw();
+
 // The register after a comma that chkcomma(1) has read: its code, or 0 with the rest of the
 // operands skipped, so that text that is no register is never read as a further statement.
 int m65reg1();

@@ -39,14 +39,87 @@ void eareset()
 
 int isreg(int c) { return c != 0 && (ctype(c) & (C_LTR | C_HEX)) != 0; }
 
-// The first letter, folded, when the text at p (blanks skipped) may begin a data or address
-// register name (d0-d7, a0-a7, sp), else 0: a cheap test before the table lookups.
-static int regfirst(const char* p)
+// 1 when c ends a register name: the end of the text or no name character.
+static int regend(int c) { return c == 0 || (ctype(c) & (C_LTR | C_HEX)) == 0; }
+
+// The name at p (blanks not skipped) read as one of the rows of regdn, regdnw, regdnl,
+// regan, reganw, reganl or regpc, matched as the keyword lookup matches them: the table it
+// belongs to (or nullptr), its register number in *n and its length in *len.
+static const mchreg6* regname(const char* p, int* n, int* len)
 {
+    int c0 = chrfold[p[0] & 0x7F];
+    if (c0 != 'd' && c0 != 'a' && c0 != 's' && c0 != 'p')
+        return nullptr;
+    int c1 = chrfold[p[1] & 0x7F];
+    int an;
+    if ((c0 == 'd' || c0 == 'a') && c1 >= '0' && c1 <= '7') {
+        an = c0 == 'a';
+        *n = c1 - '0';
+    } else if (c0 == 's' && c1 == 'p') {
+        an = 1;
+        *n = 7;
+    } else if (c0 == 'p' && c1 == 'c' && regend(p[2])) {
+        *n = 0;
+        *len = 2;
+        return regpc;
+    } else {
+        return nullptr;
+    }
+    if (regend(p[2])) {
+        *len = 2;
+        return an ? regan : regdn;
+    }
+    if (chrfold[p[2] & 0x7F] != '.')
+        return nullptr;
+    int c3 = chrfold[p[3] & 0x7F];
+    if ((c3 != 'w' && c3 != 'l') || !regend(p[4]))
+        return nullptr;
+    *len = 4;
+    if (c3 == 'w')
+        return an ? reganw : regdnw;
+    return an ? reganl : regdnl;
+}
+
+// The table of the register name at the cursor (blanks skipped), its number in lastreg and
+// lineptr after it; nullptr with lineptr kept when none stands there.
+static const mchreg6* regat()
+{
+    const char* p = lineptr;
     while (*p == ' ' || *p == '\t')
         ++p;
-    int c = chrfold[*p & 0x7F];
-    return c == 'd' || c == 'a' || c == 's' ? c : 0;
+    int n, len;
+    const mchreg6* r = regname(p, &n, &len);
+    if (r != nullptr) {
+        lastreg = (uint16_t)n;
+        lineptr = const_cast<char*>(p) + len;
+    }
+    return r;
+}
+
+void bselpeek()
+{
+    // Only a '<' or '>' (blanks skipped) may begin the "<#" and ">#" that bselswap changes.
+    const char* q = lineptr;
+    while ((*q & 0x7F) == ' ' || (*q & 0x7F) == '\t')
+        ++q;
+    if ((*q & 0x7F) == '<' || (*q & 0x7F) == '>')
+        bselswap(0);
+}
+
+int regfind(const mchreg6* t)
+{
+    if (t != regdn && t != regdnw && t != regdnl && t != regan && t != reganw && t != reganl &&
+        t != regpc)
+        return kwfindb6(t);
+    const char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    int n, len;
+    if (regname(p, &n, &len) != t)
+        return 0;
+    lastreg = (uint16_t)n;
+    lineptr = const_cast<char*>(p) + len;
+    return 1;
 }
 
 // ---------------------------------------------------------------- operand text
@@ -140,30 +213,25 @@ static int sfxexp(expval* e, char* end, int allowb)
 // 1 when a data or address register name (any width) stands at the cursor; lineptr stays.
 static int regahead()
 {
-    static const mchreg6* const t[] = {regdn, regdnw, regdnl, regan, reganw, reganl};
-    char* s = lineptr;
-    if (!regfirst(s))
-        return 0;
-    for (const mchreg6* r : t) {
-        if (kwfindb6(r)) {
-            lineptr = s;
-            return 1;
-        }
-    }
-    return 0;
+    const char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    int n, len;
+    const mchreg6* r = regname(p, &n, &len);
+    return r != nullptr && r != regpc;
 }
 
 int mchxn()
 {
     int x = 0;
-    int f = regfirst(lineptr);  // the first letter picks the address or the data tables
-    if (f != 'd' && f != 0 && (kwfindb6(regan) || kwfindb6(reganw)))
+    const mchreg6* r = regat();
+    if (r == regan || r == reganw)
         x = X_AN;
-    else if (f != 'd' && f != 0 && kwfindb6(reganl))
+    else if (r == reganl)
         x = X_AN | X_LONG;
-    else if (f == 'd' && (kwfindb6(regdn) || kwfindb6(regdnw)))
+    else if (r == regdn || r == regdnw)
         x = 0;
-    else if (f == 'd' && kwfindb6(regdnl))
+    else if (r == regdnl)
         x = X_LONG;
     else
         errmsg('q', "Index Must Be D0-D7 Or A0-A7 Optional .W Or .L");
@@ -221,7 +289,7 @@ int autodp(const expval* e, int* page)
 static int fullbase(eaop* o)
 {
     char* s = lineptr;
-    if (kwfindb6(regan)) {
+    if (regfind(regan)) {
         int c = nextnb();
         backch(c);
         if (c == ',' || c == ']') {
@@ -250,7 +318,7 @@ static int fullfmt(eaop* o)
         if (!havebase && !haveidx && fullbase(o)) {
             havebase = 1;
             o->xinfo &= ~X_BS;
-        } else if (!havebase && !haveidx && kwfindb6(regpc)) {
+        } else if (!havebase && !haveidx && regfind(regpc)) {
             havebase = 1;
             o->ea = EA_PCX;
             o->reg = 3;
@@ -299,12 +367,12 @@ static int dispform(eaop* o, char* p)
     char* start = lineptr;
     lineptr = p + 1;
     int pc = 0;
-    int f = regfirst(lineptr);
-    if (f != 'd' && f != 0 && (kwfindb6(regan) || kwfindb6(reganw) || kwfindb6(reganl))) {
+    const mchreg6* r = regat();
+    if (r == regan || r == reganw || r == reganl) {
         o->reg = lastreg;
-    } else if (f == 0 && kwfindb6(regpc)) {
+    } else if (r == regpc) {
         pc = 1;
-    } else if (regahead()) {
+    } else if (r != nullptr) {
         errsyntax();
     } else {
         lineptr = start;
@@ -379,7 +447,7 @@ static int indirect(eaop* o)
     char* s = lineptr;
     int c = nextnb();
     if (c == '@') {
-        if (kwfindb6(regan)) {
+        if (regfind(regan)) {
             o->reg = lastreg;
             c = nextnb();
             if (c == '+')
@@ -387,7 +455,7 @@ static int indirect(eaop* o)
             backch(c);
             return EA_IND;
         }
-    } else if (c == '(' && kwfindb6(regan)) {
+    } else if (c == '(' && regfind(regan)) {
         o->reg = lastreg;
         if (nextnb() == ')') {
             c = nextnb();
@@ -407,11 +475,11 @@ static int predec(eaop* o)
     char* s = lineptr;
     if (nextnb() == '-') {
         int c = nextnb();
-        if (c == '@' && kwfindb6(regan)) {
+        if (c == '@' && regfind(regan)) {
             o->reg = lastreg;
             return EA_DEC;
         }
-        if (c == '(' && kwfindb6(regan) && nextnb() == ')') {
+        if (c == '(' && regfind(regan) && nextnb() == ')') {
             o->reg = lastreg;
             return EA_DEC;
         }
@@ -430,15 +498,17 @@ int parseop(eaop* o, int size)
     o->xinfo = 0;
     o->form = 0;
     o->sz = 0;
-    bselswap(0);
-    int rf = regfirst(lineptr);
-    if (rf != 0 && rf != 'd' && kwfindb6(regan)) {
-        o->reg = lastreg;
-        return o->ea = EA_AN;
-    }
-    if (rf == 'd' && kwfindb6(regdn)) {
-        o->reg = lastreg;
-        return o->ea = EA_DN;
+    bselpeek();
+    const char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    int n, len;
+    const mchreg6* r = regname(p, &n, &len);
+    if (r == regan || r == regdn) {
+        lastreg = (uint16_t)n;
+        lineptr = const_cast<char*>(p) + len;
+        o->reg = n;
+        return o->ea = r == regan ? EA_AN : EA_DN;
     }
     int c = nextnb();
     if (c == '#') {

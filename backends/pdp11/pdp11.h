@@ -68,3 +68,4 @@ int mchterm(expval* e);
 int mchopt(const char* word, int value);
 int pdpdisp(expval* e, int32_t* disp, int size);
 char* opndend(char* p);
+void reghash();       // builds the hashed index of pdpregs that the operand parser uses

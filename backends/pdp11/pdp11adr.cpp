@@ -1,6 +1,7 @@
 // PDP-11 operand parser: the eight addressing modes, the pc forms and the ^C term.
 #include "qvasm.h"
 #include "pdp11.h"
+#include <cstring>
 
 int pdpreg, pdprel, pdpext;
 
@@ -22,13 +23,54 @@ char* opndend(char* p)
     }
 }
 
-// A register keyword at the cursor; its code goes to pdpreg.
-static int regword()
+// Rows of pdpregs hashed by the folded first two characters of their names (every name has
+// at least two): reghead holds the first row plus one (0: none), regnext the next row of the
+// same hash plus one, both in table order so that the first matching row is found first.
+static uint8_t reghead[128], regnext[64];
+
+static int reghashof(const char* s) { return (chrfold[s[0] & 0x7F] * 7 + chrfold[s[1] & 0x7F]) & 127; }
+
+void reghash()
 {
-    if (!kwfindb4(pdpregs))
+    std::memset(reghead, 0, sizeof reghead);
+    int n = 0;
+    while (pdpregs[n].name[0] != 0)
+        ++n;
+    if (n > (int)sizeof regnext)
+        n = (int)sizeof regnext;
+    for (int i = n - 1; i >= 0; --i) {
+        int h = reghashof(pdpregs[i].name);
+        regnext[i] = reghead[h];
+        reghead[h] = (uint8_t)(i + 1);
+    }
+}
+
+// A register keyword at the cursor (after blanks), matched as kwfindb4 matches it but only
+// against the rows of its hash; its code goes to pdpreg and lastreg.
+static inline int regword()
+{
+    char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == 0)
         return 0;
-    pdpreg = lastreg;
-    return 1;
+    for (int r = reghead[reghashof(p)]; r != 0; r = regnext[r - 1]) {
+        const mchreg4* row = &pdpregs[r - 1];
+        size_t i = 0;
+        for (; i < sizeof row->name && row->name[i] != 0; ++i) {
+            if (chrfold[row->name[i] & 0x7F] != chrfold[p[i] & 0x7F] || p[i] == 0)
+                break;
+        }
+        if (i < sizeof row->name && row->name[i] != 0)
+            continue;
+        if (p[i] != 0 && (ctype(p[i]) & (C_LTR | C_HEX)))
+            continue;
+        lineptr = p + i;
+        lastreg = row->code;
+        pdpreg = row->code;
+        return 1;
+    }
+    return 0;
 }
 
 // '(' register ')' at the cursor; the cursor is left unmoved when it is not there.

@@ -8,6 +8,7 @@ formbits pdpform;
 void mchinit()
 {
     bkinit();
+    reghash();
     hlsym->sy_value = 0;    // low byte first
     fpt = ama = smi = rtyp = 0;
     impwidth = 0;

@@ -45,6 +45,16 @@
 	.m68k.w	2(pc,d0)                    ; 07 03 00 00
 	.m68k.w	129(pc,a1.l)                ; 07 03 98 7F
 	.m68k.w	-126(pc,d2)                 ; 07 03 20 80
+; Register names in capitals and mixed case, with capital size suffixes.
+	.m68k.w	D7                          ; 00 07
+	.m68k.w	Sp                          ; 01 07
+	.m68k.w	(SP)+                       ; 03 07
+	.m68k.w	-(A6)                       ; 04 06
+	.m68k.w	0x10(A2,D3.L)               ; 06 02 38 10
+	.m68k.w	0x10(a2,Sp.L)               ; 06 02 F8 10
+	.m68k.w	0x10(a2,A3.W)               ; 06 02 B0 10
+	.m68k.w	2(PC,D0)                    ; 07 03 00 00
+	.m68k.w	2(Pc)                       ; 07 02 00 00
 	.68020
 ; 68020: scales, suffixes, the word and long brief forms and the full format.
 	.m68k.w	0x10(a2,d3.w*2)             ; 06 02 32 10
