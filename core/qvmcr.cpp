@@ -132,6 +132,8 @@ static unsigned mcrhashof(const char* s)
 
 macdef* mcrfind(const char* name)
 {
+    if (!mcrlist)       // most lines of most programs: no macro to look for
+        return nullptr;
     for (macdef* d = mcrhash[mcrhashof(name)]; d; d = d->md_hnext)
         if (namecmp(name, d->md_name, 1))
             return d;

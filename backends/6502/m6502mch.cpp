@@ -5,18 +5,21 @@
 arearec* dparea;
 uint16_t isets;
 
-// Cycles by the statement's first code byte, in the table of the instruction set in force.
+// Cycles by the statement's first code byte, in the table of the instruction set in force
+// (cycnow, set with isets).
 static const cycdef cyc[4] = {
     {cyc6500, 0, nullptr, nullptr, 0},
     {cyc65f11, 0, nullptr, nullptr, 0},
     {cyc65c00, 0, nullptr, nullptr, 0},
     {cyc65c02, 0, nullptr, nullptr, 0},
 };
+static const cycdef* cycnow;
 
 void mchinit()
 {
     m65init(0);
     isets = F6500;
+    cycnow = &cyc[0];
     autodpcnst = 1;
     autodpsmbl = 1;
     opthook = mchopt;
@@ -86,18 +89,22 @@ static void encode(opentry* op)
         break;
     case T_R6500:
         isets = F6500;
+        cycnow = &cyc[0];
         lstcycles = 253;
         break;
     case T_R65F11:
         isets = F6500 | F65F11;
+        cycnow = &cyc[1];
         lstcycles = 252;
         break;
     case T_R65C00:
         isets = F6500 | F65F11 | F65C00;
+        cycnow = &cyc[2];
         lstcycles = 251;
         break;
     case T_R65C02:
         isets = F6500 | F65F11 | F65C00 | F65C02;
+        cycnow = &cyc[3];
         lstcycles = 250;
         break;
     case T_INH:
@@ -216,6 +223,5 @@ static void encode(opentry* op)
 
 void machine(opentry* op)
 {
-    int k = isets & F65C02 ? 3 : isets & F65C00 ? 2 : isets & F65F11 ? 1 : 0;
-    m68frame(op, encode, &cyc[k]);
+    m68frame(op, encode, cycnow);
 }

@@ -39,29 +39,43 @@ int m65reg1()
     return r;
 }
 
-// The first row of each row type in the table last searched (the table's end where the type
-// has none), so that a search starts at its type's rows instead of the table's top.
-static const m65col* firsttab;
-static uint16_t firstrow[256];
+// The first row of each row type and mode in the table last searched (NOROW: none), so that
+// a search starts at the first row that can match instead of the table's top. Row types and
+// modes past the index, or a table too long for it, are searched from the top.
+constexpr int IXTYPES = 128, IXMODES = 64;
+constexpr uint8_t NOROW = 0xFF;
+static const m65col* ixtab;
+static int ixall;           // the table's rows all fit the index
+static uint8_t ixrow[IXTYPES][IXMODES];
 
-static void firstbuild(const m65col* t)
+static void ixbuild(const m65col* t)
 {
-    uint16_t n = 0;
+    int n = 0;
     while (t[n].c_type != 0)
         ++n;
-    for (int k = 0; k < 256; ++k)
-        firstrow[k] = n;
-    for (uint16_t i = n; i-- > 0;)
-        firstrow[t[i].c_type] = i;
-    firsttab = t;
+    ixall = n < NOROW;
+    for (auto& r : ixrow)
+        for (auto& k : r)
+            k = NOROW;
+    for (int i = ixall ? n : 0; i-- > 0;) {
+        if (t[i].c_type < IXTYPES && t[i].c_mode < IXMODES)
+            ixrow[t[i].c_type][t[i].c_mode] = (uint8_t)i;
+    }
+    ixtab = t;
 }
 
 const m65col* m65find(const m65col* t, const opentry* op, int mode, uint16_t sets)
 {
     int store = op->op_flags & OPF_STORE;
-    if (t != firsttab)
-        firstbuild(t);
-    for (t += firstrow[op->op_type]; t->c_type != 0; ++t) {
+    if (t != ixtab)
+        ixbuild(t);
+    if (ixall && op->op_type < IXTYPES && mode >= 0 && mode < IXMODES) {
+        uint8_t i = ixrow[op->op_type][mode];
+        if (i == NOROW)
+            return nullptr;
+        t += i;
+    }
+    for (; t->c_type != 0; ++t) {
         if (t->c_type != op->op_type || t->c_mode != mode || (t->c_need & sets) != t->c_need)
             continue;
         if ((t->c_flags & X_LOAD && store) || (t->c_flags & X_STORE && !store))

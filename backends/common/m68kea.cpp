@@ -124,6 +124,24 @@ int regfind(const mchreg6* t)
 
 // ---------------------------------------------------------------- operand text
 
+// 1 for the characters that itemend and parens look at; the others are stepped over at once.
+static const struct opmarks {
+    uint8_t m[256];
+    constexpr opmarks() : m{}
+    {
+        m[0] = 1;
+        for (const char* q = ";'\"()[]{},"; *q != 0; ++q)
+            m[(unsigned char)*q] = 1;
+    }
+} opmark;
+
+static char* plainrun(char* p)
+{
+    while (!opmark.m[(unsigned char)*p])
+        ++p;
+    return p;
+}
+
 // Steps over a character constant at p ('c or "cc, as the evaluator reads them).
 static char* skipchr(char* p)
 {
@@ -139,7 +157,7 @@ static char* skipchr(char* p)
 static char* itemend(char* p, int brace)
 {
     int depth = 0;
-    while (*p != 0 && *p != ';') {
+    while ((p = plainrun(p)), *p != 0 && *p != ';') {
         char c = *p;
         if (c == '\'' || c == '"') {
             p = skipchr(p);
@@ -410,7 +428,7 @@ static void parens(char* p, char** first, char** last)
 {
     int depth = 0, brace = 0;
     *first = *last = nullptr;
-    while (*p != 0 && *p != ';') {
+    while ((p = plainrun(p)), *p != 0 && *p != ';') {
         char c = *p;
         if (c == '\'' || c == '"') {
             p = skipchr(p);
