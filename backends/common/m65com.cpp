@@ -24,8 +24,9 @@ int m65regw()
         ++p;
     if (*p == 0 || (p[1] != 0 && (ctype(p[1]) & (C_LTR | C_HEX))))
         return 0;
-    int f = chrfold[*p & 0x7F];
-    int r = f == chrfold['a'] ? R_A : f == chrfold['x'] ? R_X : f == chrfold['y'] ? R_Y : 0;
+    auto fold = [](int c) { return chrfold[c & 0x7F]; };
+    int f = fold(*p);
+    int r = f == fold('a') ? R_A : f == fold('x') ? R_X : f == fold('y') ? R_Y : 0;
     if (r != 0)
         lineptr = p + 1;
     return r;
