@@ -514,11 +514,10 @@ static int mcrsubid(const char* name, char* start, mcrrun* run, int* len)
     return 0;
 }
 
-void mcrsubst(mcrrun* run)
+// The next identifier of the line from lineptr into name: runs that begin with a digit and
+// other characters are passed over, and the scan ends at ';'. Its start, or null at the end.
+static char* nextident(char* name)
 {
-    int len = (int)strlen(linebuf);
-    char name[NAMESIZE];
-    lineptr = linebuf;
     int c;
     while ((c = nextop()) != 0) {
         if (ctype(c) & C_DIG) {
@@ -527,10 +526,20 @@ void mcrsubst(mcrrun* run)
         } else if (ctype(c) & C_LTR) {
             char* start = lineptr - 1;
             scanid(name, c);
-            if (mcrsubid(name, start, run, &len))
-                break;
+            return start;
         }
     }
+    return nullptr;
+}
+
+void mcrsubst(mcrrun* run)
+{
+    int len = (int)strlen(linebuf);
+    char name[NAMESIZE];
+    lineptr = linebuf;
+    while (char* start = nextident(name))
+        if (mcrsubid(name, start, run, &len))
+            break;
     lineptr = linebuf;
 }
 
@@ -617,16 +626,7 @@ static void mcrcollect()
     macdef* d = mcropen;
     char name[NAMESIZE];
     lineptr = linebuf;
-    int c;
-    while ((c = nextop()) != 0) {
-        if (ctype(c) & C_DIG) {
-            while (ctype(*lineptr) & (C_LTR | C_DIG))
-                ++lineptr;
-            continue;
-        }
-        if (!(ctype(c) & C_LTR))
-            continue;
-        scanid(name, c);
+    while (nextident(name)) {
         opentry* op = findop(name);
         if (op && op->op_type == OP_MACRO) {
             switch (op->op_value) {

@@ -37,7 +37,22 @@ inline constexpr uint8_t chrfold[128] = {
 inline constexpr uint8_t C_OCT = 0x10, C_DEC = 0x20, C_HEX = 0x40;
 inline constexpr uint8_t digclass[3] = {C_HEX, C_OCT, C_DEC}; // by radix: hex, octal, decimal
 
+inline int radix;           // 0 hexadecimal, 1 octal, 2 decimal
+inline int width = 2;       // address width in bytes
 inline std::string line;    // the current listing line
+
+// The layout letters both utilities take: d q x (radix, either case), 2 3 4 (address width).
+// 1 when c is one of them.
+inline int layoutopt(int c)
+{
+    switch (c) {
+    case 'd': case 'D': radix = 2; return 1;
+    case 'q': case 'Q': radix = 1; return 1;
+    case 'x': case 'X': radix = 0; return 1;
+    case '2': case '3': case '4': width = c - '0'; return 1;
+    }
+    return 0;
+}
 
 // The character at a column; past the end of the line a blank.
 inline int at(size_t i) { return i < line.size() ? (uint8_t)line[i] : ' '; }

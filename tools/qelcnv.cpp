@@ -20,8 +20,6 @@ static const cnvfmt cnvfmts[3][3] = {
     {{4, 5, 3, 4}, {5, 8, 3, 5}, {3, 10, 3, 5}},
 };
 
-static int radix;           // 0 hexadecimal, 1 octal, 2 decimal
-static int width = 2;       // address width in bytes
 static int cycdig = 2;      // digits of the listing's cycle column
 
 static std::string outl;    // the line being written to a.out
@@ -110,13 +108,9 @@ static int run(int argc, char** argv)
         const char* p = argv[i];
         if (*p == '-') {
             for (++p; *p; ++p) {
+                if (layoutopt(*p))
+                    continue;
                 switch (*p) {
-                case 'd': case 'D': radix = 2; break;
-                case 'q': case 'Q': radix = 1; break;
-                case 'x': case 'X': radix = 0; break;
-                case '2': width = 2; break;
-                case '3': width = 3; break;
-                case '4': width = 4; break;
                 case 'n': case 'N':
                     if (p[1] >= '2' && p[1] <= '4')
                         cycdig = *++p - '0';

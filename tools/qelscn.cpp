@@ -19,8 +19,6 @@ static const scnfmt scnfmts[3][3] = {
     {{4, 5, 4}, {5, 8, 5}, {3, 10, 5}},
 };
 
-static int radix;           // 0 hexadecimal, 1 octal, 2 decimal
-static int width = 2;       // address width in bytes
 static int ignrel;          // option i: relocation marks are not compared
 static int lastsemi;        // option c: the comment starts at the last ';'
 
@@ -112,13 +110,9 @@ static int run(int argc, char** argv)
         const char* p = argv[i];
         if (*p == '-') {
             for (++p; *p; ++p) {
+                if (layoutopt(*p))
+                    continue;
                 switch (*p) {
-                case 'd': case 'D': radix = 2; break;
-                case 'q': case 'Q': radix = 1; break;
-                case 'x': case 'X': radix = 0; break;
-                case '2': width = 2; break;
-                case '3': width = 3; break;
-                case '4': width = 4; break;
                 case 'i': case 'I': ignrel = 1; break;
                 case 'c': case 'C': lastsemi = 1; break;
                 default: usage(3);
