@@ -8,7 +8,7 @@
 constexpr int NAMESIZE = 256;   // identifier buffer: 255 characters and the NUL
 constexpr int LINESIZE = 760;   // linebuf / linecopy: a line after substitution
 constexpr int READSIZE = 380;   // one physical read: 379 characters and the NUL
-constexpr int FILSPCSIZE = 256; // file specifications built by mkfilspc
+constexpr int FILSPCSIZE = 256; // file names built by mkfilspc
 constexpr int LSTBYTES = 380;   // code bytes captured for one listing line
 
 // Operation types of the core (op_type); 30 and above belong to the back end.

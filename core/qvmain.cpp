@@ -193,30 +193,30 @@ void insline(const char* text, int counts) {
 int int32size() { return sizeof(int32_t); }
 
 // Reads the "-o+" forms after the 'o' at p (letter as typed); returns where the letters continue.
-static char* objspec(char* p, int letter, int& argi, int argc, char** argv, int& basegiven) {
+static char* objname(char* p, int letter, int& argi, int argc, char** argv, int& basegiven) {
     if (*p != '+') return p;
     ++p;
-    const char* spec;
+    const char* given;
     if (*p) {
-        spec = p;
+        given = p;
         p += std::strlen(p);
     } else if (argi + 2 < argc) {
-        spec = argv[++argi];
+        given = argv[++argi];
     } else {
-        spec = "";
+        given = "";
     }
-    if (!*spec) {
+    if (!*given) {
         std::fprintf(stderr, "?Qelvar-Error-Missing [name][.ext] After -%c+", letter);
         asmquit(3);
     }
-    if (spec[0] == '.' && spec[1] == 0) {
+    if (given[0] == '.' && given[1] == 0) {
         std::fprintf(stderr, "?Qelvar-Error-Blank File Extension For -%c+\n", letter);
         asmquit(3);
     }
-    const char* dot = std::strchr(spec + nameoffs(spec), '.');
-    size_t blen = dot ? (size_t)(dot - spec) : std::strlen(spec);
+    const char* dot = std::strchr(given + nameoffs(given), '.');
+    size_t blen = dot ? (size_t)(dot - given) : std::strlen(given);
     if (blen) {
-        outbase = keepstr(spec, blen);
+        outbase = keepstr(given, blen);
         basegiven = 1;
     }
     if (dot && dot[1]) objext = keepstr(dot + 1, std::strlen(dot + 1));
@@ -253,7 +253,7 @@ static void optarg(char* p, int& argi, int argc, char** argv, int& basegiven) {
             break;
         case 'o':
             opts['o' - 'a']++;
-            p = objspec(p, ch, argi, argc, argv, basegiven);
+            p = objname(p, ch, argi, argc, argv, basegiven);
             break;
         default:
             std::fprintf(stderr, "?Qelvar-Warning-Unkown option -%c ignored\n", ch);

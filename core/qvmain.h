@@ -13,7 +13,7 @@ extern FILE* objfp;         // object file
 extern FILE* hlrfp;         // listing companion
 extern FILE* symfp;         // symbol file
 
-extern char filspc[FILSPCSIZE];   // last file specification built by mkfilspc
+extern char filspc[FILSPCSIZE];   // last file name built by mkfilspc
 extern int nameidx;               // offset of its file-name part
 extern char basenm[FILSPCSIZE];   // its file name without directory and extension
 
