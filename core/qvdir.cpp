@@ -579,7 +579,17 @@ static void doascii(int value) {
         }
         int c;
         if (value != 1) {
-            while ((c = strch(d)) >= 0) packbyte(u, c, &word, &k);
+            for (;;) {
+                // In an area of 1-byte units a run of plain characters goes out in one call.
+                if (u == 1) {
+                    int n = 0;
+                    for (int ch; (ch = lineptr[n] & 0x7F) != 0 && ch != d && ch != '\\';) ++n;
+                    outabsrun(lineptr, n);
+                    lineptr += n;
+                }
+                if ((c = strch(d)) < 0) break;
+                packbyte(u, c, &word, &k);
+            }
             continue;
         }
         // .ascis holds each character back until it is known whether it ends the last string.

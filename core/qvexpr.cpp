@@ -589,6 +589,65 @@ static void exprlink(expval* e, const char* start, const char* end)
 
 // ---------------------------------------------------------------- entry points
 
+static int isblank(int c) { return c == ' ' || c == '\t'; }
+
+// 1 when p, after blanks, stands at ',', ';' or the end of the line, where the general
+// reader stops an expression without reading further.
+static int atexpend(const char* p)
+{
+    while (isblank(*p))
+        ++p;
+    return *p == ',' || *p == ';' || *p == 0;
+}
+
+// Most expressions are one number or one name. Read directly, with the value, the reports
+// and the cursor of the general reader; 0 (nothing read) for anything else. Only plain
+// 7-bit characters are taken: any other line goes to the general reader.
+static int evalsimple(expval* e, char* p)
+{
+    if (termhook)
+        return 0;
+    if (isdec(*p)) {
+        int radix = 10;
+        const char* q = p;
+        if (p[0] == '0' && prefixradix(p[1])) {
+            if (prefixradix(p[1]) != 16 || hexval(p[2]) < 0)
+                return 0;
+            radix = 16;
+            q = p + 2;
+        } else if (evradix == 10 || evradix == 16) {
+            radix = evradix;
+        } else {
+            return 0;
+        }
+        uint32_t v = 0;
+        int d;
+        for (; (d = hexval(*q)) >= 0 && d < radix; ++q)
+            v = v * (uint32_t)radix + (uint32_t)d;
+        if (!atexpend(q))
+            return 0;
+        lineptr = (char*)q;
+        e->e_mode = 1;
+        e->e_addr = fitaddr(v);
+    } else {
+        int c = *p;
+        if (c <= 0 || !(ctype(c) & C_LTR) || c == '$' || (evradix == 16 && (ctype(c) & C_HEX)))
+            return 0;
+        const char* q = p + 1;
+        while (*q > 0 && (ctype(*q) & (C_LTR | C_DIG)))
+            ++q;
+        if (q - p >= NAMESIZE - 1 || !atexpend(q))
+            return 0;
+        char id[NAMESIZE];
+        lineptr = p + 1;
+        scanid(id, c);
+        symterm(e, id, idkey);
+    }
+    while (isblank(*lineptr))
+        ++lineptr;
+    return 1;
+}
+
 void evalexp(expval* e)
 {
     convguard g;
@@ -597,9 +656,10 @@ void evalexp(expval* e)
     evradix = curradix;
     errheld = 0;
     char* start = lineptr;
-    while (*start == ' ' || *start == '\t')
+    while (isblank(*start))
         ++start;
-    evalbin(e, 0);
+    if (!evalsimple(e, start))
+        evalbin(e, 0);
     noconv = 0;
     convok = 0;
     if ((passno == 1 || passno == 2) && allowed && errheld && lineptr > start)

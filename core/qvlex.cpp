@@ -2,6 +2,9 @@
 #include "qvasm.h"
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 char linebuf[LINESIZE];
 char linecopy[LINESIZE];
@@ -257,7 +260,7 @@ static rdbuf* rdfind(FILE* fp)
     while (b && b->rb_fp != fp)
         b = b->rb_next;
     if (!b) {
-        b = (rdbuf*)malloc(sizeof(rdbuf));
+        b = (rdbuf*)calloc(1, sizeof(rdbuf));  // zeroed: whole blocks may be read past the data
         if (!b) {
             fprintf(stderr, "?Qelvar-Error-Out of space!\n");
             asmquit(3);
@@ -309,6 +312,52 @@ static void rdclose(FILE* fp)
     fclose(fp);
 }
 
+// Copies bytes of from to to until the first LF, at most k of them; returns how many were
+// copied (the LF included) and sets *odd when a CR or a NUL came before the LF. The copy and
+// the search are one pass, 16 bytes at a time where SSE2 is there. When more bytes than k
+// can be read at from (room), whole blocks are read and the bytes past k are ignored.
+static size_t copyline(char* to, const char* from, size_t k, size_t room, int* odd)
+{
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), nul = _mm_setzero_si128();
+    for (; i < k && room - i >= 16; i += 16) {
+        __m128i v = _mm_loadu_si128((const __m128i*)(from + i));
+        _mm_storeu_si128((__m128i*)(to + i), v);
+        unsigned nl = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf));
+        unsigned bad = (unsigned)_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, nul)));
+        size_t left = k - i;
+        if (left < 16) {
+            nl &= (1u << left) - 1;
+            bad &= (1u << left) - 1;
+        }
+        if (nl) {
+            unsigned at = (unsigned)__builtin_ctz(nl);
+            if (bad & ((1u << at) - 1))
+                *odd = 1;
+            return i + at + 1;
+        }
+        if (bad)
+            *odd = 1;
+    }
+    if (i >= k)
+        return k;
+#else
+    (void)room;
+#endif
+    for (; i < k; ++i) {
+        char c = from[i];
+        to[i] = c;
+        if (c == '\n')
+            return i + 1;
+        if (c == '\r' || c == 0)
+            *odd = 1;
+    }
+    return k;
+}
+
+static int lineodd;                 // the line just read holds a CR or a NUL
+
 // One physical read into linebuf, as fgets reads it: at most 379 characters, up to and with
 // the first LF; 0 at the end of the file. A line of exactly 379 characters also consumes its
 // line end (LF, CR LF or CR).
@@ -318,20 +367,17 @@ static int readline(FILE* fp)
         return 0;
     rdbuf* b = rdfind(fp);
     size_t n = 0;
+    int odd = 0;
     while (n < READSIZE - 1) {
         if (b->rb_pos == b->rb_len && !rdfill(b))
             break;
-        const char* from = b->rb_data + b->rb_pos;
         size_t k = b->rb_len - b->rb_pos;
         if (k > READSIZE - 1 - n)
             k = READSIZE - 1 - n;
-        const char* nl = (const char*)memchr(from, '\n', k);
-        if (nl)
-            k = (size_t)(nl - from) + 1;
-        memcpy(linebuf + n, from, k);
-        n += k;
-        b->rb_pos += k;
-        if (nl)
+        size_t got = copyline(linebuf + n, b->rb_data + b->rb_pos, k, RDSIZE - b->rb_pos, &odd);
+        n += got;
+        b->rb_pos += got;
+        if (linebuf[n - 1] == '\n')
             break;
     }
     if (n == 0)
@@ -344,7 +390,8 @@ static int readline(FILE* fp)
         if (c != '\n' && c != EOF)
             --b->rb_pos;
     }
-    linelen = strlen(linebuf);
+    lineodd = odd;
+    linelen = odd ? strlen(linebuf) : n;
     return 1;
 }
 
@@ -403,6 +450,8 @@ static void chopeol(int fromfile)
 {
     if (linelen > 0 && linebuf[linelen - 1] == '\n')
         linebuf[--linelen] = 0;
+    if (fromfile && !lineodd)
+        return;
     if (memchr(linebuf, '\r', linelen) || (!fromfile && memchr(linebuf, '\n', linelen))) {
         stripeol(linebuf);
         linelen = strlen(linebuf);
@@ -532,7 +581,9 @@ int nxtline()
 
 deliver:
     chopeol(fromfile);
-    memcpy(linecopy, linebuf, linelen + 1);
+    // The line as read is shown only by the listing and the error reports of pass 2.
+    if (passno == 2)
+        memcpy(linecopy, linebuf, linelen + 1);
     defsubst();
     return 1;
 }

@@ -1,5 +1,6 @@
 // Code output routines and the relocatable object file.
 #include "qvasm.h"
+#include <cstring>
 
 uint8_t lstbyt[LSTBYTES];
 uint16_t lstflg[LSTBYTES];
@@ -48,10 +49,29 @@ static const objfmt& fmt()
     return objfmts[objradix()];
 }
 
+// " XX" for every byte value, from which hexadecimal record bytes are copied.
+struct hexbytes {
+    char t[256][4];
+    constexpr hexbytes() : t()
+    {
+        for (int b = 0; b < 256; ++b) {
+            t[b][0] = ' ';
+            t[b][1] = "0123456789ABCDEF"[b >> 4];
+            t[b][2] = "0123456789ABCDEF"[b & 15];
+        }
+    }
+};
+static constexpr hexbytes hexbyte;
+
 // The bytes of a record appended at p, each with its leading blank.
 static char* putbytes(char* p, const uint8_t* buf, int n)
 {
     int r = objradix();
+    if (r == 0) {
+        for (int i = 0; i < n; ++i, p += 3)
+            std::memcpy(p, hexbyte.t[buf[i]], 4);
+        return p;
+    }
     for (int i = 0; i < n; ++i) {
         *p++ = ' ';
         p = putbyte(p, buf[i], r);
@@ -292,6 +312,25 @@ int outabsn(int n, uint32_t v)
     if (passno == 2)
         absout(n, v);
     return advance(n);
+}
+
+void outabsrun(const char* s, int n)
+{
+    if (n <= 0)
+        return;
+    if (passno != 2) {
+        advance(n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        int b = s[i] & 0x7F;
+        if (objfp) {
+            outroom(1, 0);
+            txtput(b);
+        }
+        lstcap(b, 0);
+        advance(1);
+    }
 }
 
 static int isreloc(const expval* e, int mode)

@@ -7,6 +7,9 @@ extern uint16_t lstflg[LSTBYTES];   // their relocation flags
 extern int lstcnt;                  // number captured (at most LSTBYTES: later bytes are dropped)
 
 int outabsn(int n, uint32_t v);
+// n absolute bytes, the low 7 bits of the characters at s, in an area of 1-byte units:
+// the same as n calls of outabsn(1, ...).
+void outabsrun(const char* s, int n);
 int outrxb(int n, expval* e, int mode);
 int outrxbm(int n, expval* e, int mode, uint32_t base);
 inline int outabs1(uint32_t v) { return outabsn(1, v); }

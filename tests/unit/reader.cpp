@@ -124,7 +124,9 @@ static void files(const fs::path& d)
     std::string got = pass(&errs);
     CHECK(got == want);
     CHECK(errs == 1 && condskip == 0 && condlevel == 0);   // the .if left open in c.asm
+    passno = 2;                      // the line as read is kept in pass 2 only
     CHECK(pass() == want);           // every file rewound at the next pass
+    passno = 0;
     if (got != want)
         printf("got:\n%s", got.c_str());
     CHECK(strcmp(linecopy, "b2") == 0);
