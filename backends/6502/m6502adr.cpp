@@ -19,7 +19,8 @@ int mchopt(const char* word, int value)
 
 int autodp(const expval* e, int mode)
 {
-    if (autodpcnst && isconst(e) && (e->e_addr & 0xFFFFFF00u) == 0)
+    // The address first: most operands fail there, before the relocation test.
+    if (autodpcnst && (e->e_addr & 0xFFFFFF00u) == 0 && !e->e_flag && !e->e_baseptr)
         return mode + 1;
     if (autodpsmbl && dparea != nullptr) {
         const arearec* a = e->e_flag ? e->e_sym->sy_area : e->e_area;
@@ -33,49 +34,126 @@ namespace {
 
 // The operand's bracket pair, found by a scan of the text up to the comment: "[" anywhere
 // makes "[" "]" the pair, else "(" ")"; a closing bracket after a comma marks '(expr,x)'.
+// indir: the opening bracket's match stands at the end of the operand or before a comma (an
+// indirect operand, not a parenthesised expression); it counts only when the operand's first
+// bracket is the pair's opening one.
 struct brackets {
     char open, close;
     int xind;
-    const char* end;
+    int indir;
 };
 
-void bscan(brackets* b)
+// Classes of a byte for the operand scan. The end and the quotes are taken on the low 7 bits,
+// as the lexer reads them; the brackets and the comma on the whole byte.
+enum : uint8_t {
+    B_END = 0x01,       // NUL or ';': the operand's end
+    B_QUOTE = 0x02,     // ' or ": may start a character constant
+    B_MARK = 0x04,      // a comma or a bracket: noted for the pair
+};
+
+struct bytecls {
+    uint8_t k[256];
+};
+
+constexpr bytecls mkcls()
 {
-    b->end = opend(lineptr);
-    // One pass notes both candidate pairs; the pair is chosen at the end.
-    int square = 0, comma = 0, xround = 0, xsquare = 0;
-    for (const char* p = lineptr; p < b->end; ++p) {
-        if (*p == ',')
-            comma = 1;
-        else if (*p == '[')
-            square = 1;
-        else if (*p == ')')
-            xround |= comma;
-        else if (*p == ']')
-            xsquare |= comma;
+    bytecls t{};
+    for (int h = 0; h < 256; h += 0x80) {
+        t.k[h] = B_END;
+        t.k[h + ';'] = B_END;
+        t.k[h + '\''] = B_QUOTE;
+        t.k[h + '"'] = B_QUOTE;
+    }
+    for (const char* m = ",()[]"; *m; ++m)
+        t.k[(uint8_t)*m] = B_MARK;
+    return t;
+}
+
+constexpr bytecls opcls = mkcls();
+
+inline int low7(const char* p) { return *p & 0x7F; }
+
+// Past one character of a character constant, read as strch reads it (as opend skips it): a
+// plain character, a backslash with one of b f n r t \, a backslash with 1 to 3 octal digits,
+// or a lone backslash. Never past the line's end.
+char* chrskip(char* p)
+{
+    int c = low7(p);
+    if (c == 0)
+        return p;
+    ++p;
+    if (c != '\\')
+        return p;
+    c = low7(p);
+    if (c == 'b' || c == 'f' || c == 'n' || c == 'r' || c == 't' || c == '\\')
+        return p + 1;
+    if (c >= '0' && c <= '7') {
+        ++p;
+        for (int i = 0; i < 2 && low7(p) >= '0' && low7(p) <= '7'; ++i)
+            ++p;
+    }
+    return p;
+}
+
+// One pass from the operand's first bracket at p to the operand's end (where opend would
+// stop: character constants are skipped, so a ';' or quote within one does not end it). Every
+// byte up to there, those of character constants too, counts for the pair, for '(expr,x)'
+// and for the match of the first bracket. open is that bracket as the lexer read it ('(' or
+// '['); the bytes are compared whole, so one with bit 7 set is none of these.
+void bscan(brackets* b, char* p, int open)
+{
+    const int close = open == '(' ? ')' : ']';
+    int square = 0, comma = 0, xround = 0, xsquare = 0, depth = 0;
+    const char* match = nullptr;
+    int afterterm = 0;
+    char* q = p;
+    for (;;) {
+        int k = opcls.k[(uint8_t)*q];
+        if (k == 0) {
+            afterterm = 0;
+            ++q;
+            continue;
+        }
+        if (k & B_END)
+            break;
+        char* next = q + 1;
+        if ((k & B_QUOTE) && !afterterm && !(q > linebuf && (ctype(q[-1]) & (C_LTR | C_DIG)))) {
+            // a quote starts a character constant only where a term may start
+            next = chrskip(q + 1);
+            if (low7(q) == '"')
+                next = chrskip(next);
+            afterterm = 1;
+        } else {
+            afterterm = 0;
+        }
+        for (; q < next; ++q) {
+            int c = *q;
+            if (c == ',') {
+                comma = 1;
+            } else if (c == '[' || c == '(') {
+                square |= c == '[';
+                if (c == open && match == nullptr)
+                    ++depth;
+            } else if (c == ']' || c == ')') {
+                if (c == ']')
+                    xsquare |= comma;
+                else
+                    xround |= comma;
+                if (c == close && match == nullptr && --depth == 0)
+                    match = q;
+            }
+        }
     }
     b->open = square ? '[' : '(';
     b->close = square ? ']' : ')';
     b->xind = square ? xsquare : xround;
-}
-
-
-// 1 when the bracket at p has its match at the end of the operand or before a comma: an
-// indirect operand, not a parenthesised expression.
-int indirect(const brackets* b, const char* p)
-{
-    int depth = 0;
-    for (; p < b->end; ++p) {
-        if (*p == b->open)
-            ++depth;
-        else if (*p == b->close && --depth == 0)
-            break;
+    b->indir = 0;
+    if (match != nullptr) {
+        const char* r = match + 1;
+        while (r < q && (*r == ' ' || *r == '\t'))
+            ++r;
+        b->indir = r >= q || *r == ',';
     }
-    if (p >= b->end)
-        return 0;
-    for (++p; p < b->end && (*p == ' ' || *p == '\t'); ++p)
-        ;
-    return p >= b->end || *p == ',';
 }
 
 void optstar()
@@ -107,15 +185,18 @@ int idxreg(int mode, int xmode, int ymode)
 
 int parseop(expval* e)
 {
-    bselswap(1);
     int c = nextnb();
+    if (c == '<' || c == '>') {
+        // only here can '<#' or '>#' stand: exchanged into '#<' or '#>'
+        --lineptr;
+        bselswap(1);
+        c = nextch();
+    }
     // The bracket pair matters only to an operand that starts with a bracket.
-    brackets b = {0, 0, 0, nullptr};
+    brackets b = {0, 0, 0, 0};
     int br = c == '(' || c == '[';
     if (br) {
-        backch(c);
-        bscan(&b);
-        nextch();
+        bscan(&b, lineptr - 1, c);
         br = c == b.open;
     }
     int mode;
@@ -152,7 +233,7 @@ int parseop(expval* e)
         }
         closing(&b);
         mode = M_INDX;
-    } else if (br && indirect(&b, lineptr - 1)) {
+    } else if (br && b.indir) {
         // (expr) or (expr),y
         optstar();
         evalexp(e);
