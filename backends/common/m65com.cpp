@@ -17,21 +17,6 @@ void m65init(int keepdp)
         dparea = dp;
 }
 
-int m65regw()
-{
-    char* p = lineptr;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if (*p == 0 || (p[1] != 0 && (ctype(p[1]) & (C_LTR | C_HEX))))
-        return 0;
-    auto fold = [](int c) { return chrfold[c & 0x7F]; };
-    int f = fold(*p);
-    int r = f == fold('a') ? R_A : f == fold('x') ? R_X : f == fold('y') ? R_Y : 0;
-    if (r != 0)
-        lineptr = p + 1;
-    return r;
-}
-
 int m65reg1()
 {
     int r = m65regw();
@@ -40,14 +25,14 @@ int m65reg1()
     return r;
 }
 
-// The first row of each row type and mode in the table last searched (NOROW: none), so that
-// a search starts at the first row that can match instead of the table's top. Row types and
-// modes past the index, or a table too long for it, are searched from the top.
+// The first row of each row type, mode and store flag in the table last searched (NOROW:
+// none), so that a search goes straight to the one row that can match. Row types and modes
+// past the index, or a table too long for it, are searched from the top.
 constexpr int IXTYPES = 128, IXMODES = 64;
 constexpr uint8_t NOROW = 0xFF;
 static const m65col* ixtab;
 static int ixall;           // the table's rows all fit the index
-static uint8_t ixrow[IXTYPES][IXMODES];
+static uint8_t ixrow[IXTYPES][IXMODES][2];
 
 static void ixbuild(const m65col* t)
 {
@@ -56,11 +41,16 @@ static void ixbuild(const m65col* t)
         ++n;
     ixall = n < NOROW;
     for (auto& r : ixrow)
-        for (auto& k : r)
-            k = NOROW;
+        for (auto& m : r)
+            m[0] = m[1] = NOROW;
     for (int i = ixall ? n : 0; i-- > 0;) {
-        if (t[i].c_type < IXTYPES && t[i].c_mode < IXMODES)
-            ixrow[t[i].c_type][t[i].c_mode] = (uint8_t)i;
+        if (t[i].c_type >= IXTYPES || t[i].c_mode >= IXMODES)
+            continue;
+        uint8_t* m = ixrow[t[i].c_type][t[i].c_mode];
+        if (!(t[i].c_flags & X_STORE))
+            m[0] = (uint8_t)i;
+        if (!(t[i].c_flags & X_LOAD))
+            m[1] = (uint8_t)i;
     }
     ixtab = t;
 }
@@ -71,10 +61,13 @@ const m65col* m65find(const m65col* t, const opentry* op, int mode, uint16_t set
     if (t != ixtab)
         ixbuild(t);
     if (ixall && op->op_type < IXTYPES && mode >= 0 && mode < IXMODES) {
-        uint8_t i = ixrow[op->op_type][mode];
+        uint8_t i = ixrow[op->op_type][mode][store];
         if (i == NOROW)
             return nullptr;
         t += i;
+        if ((t->c_need & sets) == t->c_need)
+            return t;
+        ++t;        // a later row may serve the same form with other needs
     }
     for (; t->c_type != 0; ++t) {
         if (t->c_type != op->op_type || t->c_mode != mode || (t->c_need & sets) != t->c_need)

@@ -12,7 +12,20 @@ void m65init(int keepdp);
 
 // kwfinda2(m65reg) for the table's one-letter names, without the table walk: the code of the
 // register word at lineptr (blanks skipped, lineptr after it), or 0 with lineptr unchanged.
-int m65regw();
+// Inline: every operand that is no immediate passes here.
+inline int m65regw()
+{
+    char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == 0 || (p[1] != 0 && (ctype(p[1]) & (C_LTR | C_HEX))))
+        return 0;
+    int f = chrfold[*p & 0x7F];
+    int r = f == chrfold['a'] ? R_A : f == chrfold['x'] ? R_X : f == chrfold['y'] ? R_Y : 0;
+    if (r != 0)
+        lineptr = p + 1;
+    return r;
+}
 
 // The register after a comma that chkcomma(1) has read: its code, or 0 with the rest of the
 // operands skipped, so that text that is no register is never read as a further statement.
