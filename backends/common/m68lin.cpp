@@ -18,19 +18,6 @@ void m68init(int variants)
     }
 }
 
-void m68frame(opentry* op, void (*cases)(opentry* op), const cycdef* t)
-{
-    int before = lstcycles;
-    cycbegin();
-    try {
-        cases(op);
-    } catch (qabort&) {
-        lstcycles = before;
-        throw;
-    }
-    cycend(t);
-}
-
 void m68badrow()
 {
     lstcycles = 0xFE;
