@@ -80,6 +80,10 @@ static void encode(opentry* op)
     expval e;
     expclear(&e);
     uint32_t v = op->op_value;
+    // The group rows leave their mode and filler here: one call of group serves them all
+    // (and can be inlined).
+    int mode = -1;
+    uint32_t fill = 0;
     switch (op->op_type) {
     case T_SETDP:
         setdprd(&dparea, page0rule);
@@ -119,8 +123,8 @@ static void encode(opentry* op)
         break;
     case T_JSR: {
         // |0010 0000|addr lo|addr hi|
-        int mode = parseop(&e);
-        if (mode != M_ABS && mode != M_ZP)
+        int m = parseop(&e);
+        if (m != M_ABS && m != M_ZP)
             errmode();
         outabs1(v);
         outrel2(&e, 0);
@@ -128,13 +132,13 @@ static void encode(opentry* op)
     }
     case T_JMP: {
         // 4C absolute, 6C (absolute), 7C (absolute,x) on the 65C02
-        int mode = parseop(&e);
+        int m = parseop(&e);
         uint32_t o = 0x4C;
-        if (mode == M_IND) {
+        if (m == M_IND) {
             o = 0x6C;
-        } else if (mode == M_INDX && (isets & F65C02)) {
+        } else if (m == M_INDX && (isets & F65C02)) {
             o = 0x7C;
-        } else if (mode != M_ABS && mode != M_ZP) {
+        } else if (m != M_ABS && m != M_ZP) {
             errmode();
             expclear(&e);
         }
@@ -143,31 +147,36 @@ static void encode(opentry* op)
         break;
     }
     case T_GRP1:
-        group(op, &e, parseop(&e), v + 0x05);
+        mode = parseop(&e);
+        fill = v + 0x05;
         break;
     case T_SHF: {
-        int mode = parseop(&e);
+        mode = parseop(&e);
         if (mode == M_ACC && (v == 0xC0 || v == 0xE0)) {
             // dec a, inc a: 3A and 1A, which only the 65C02 has
             outabs1(v == 0xC0 ? 0x3A : 0x1A);
             if (!(isets & F65C02))
                 errmsg('o', "Valid Only For The 65C02");
-            break;
+            return;
         }
-        group(op, &e, mode, v + 0x06);
+        fill = v + 0x06;
         break;
     }
     case T_BIT:
-        group(op, &e, parseop(&e), 0x24);
+        mode = parseop(&e);
+        fill = 0x24;
         break;
     case T_CPXY:
-        group(op, &e, parseop(&e), v);
+        mode = parseop(&e);
+        fill = v;
         break;
     case T_LDSTX:
-        group(op, &e, parseop(&e), v + 0x06);
+        mode = parseop(&e);
+        fill = v + 0x06;
         break;
     case T_LDSTY:
-        group(op, &e, parseop(&e), v + 0x04);
+        mode = parseop(&e);
+        fill = v + 0x04;
         break;
     case T_BBR: {
         // |bbbb 1111|zp|displacement|
@@ -190,8 +199,8 @@ static void encode(opentry* op)
         // |bbbb 0111|zp|
         if (lacks(F65F11, "Invalid For The 6500"))
             break;
-        int mode = parseop(&e);
-        if (mode != M_ABS && mode != M_ZP)
+        int m = parseop(&e);
+        if (m != M_ABS && m != M_ZP)
             errmode();
         outabs1(v);
         outrel1(&e, RM_PAGE0);
@@ -208,17 +217,23 @@ static void encode(opentry* op)
             outabs1(v);
         break;
     case T_STZ:
-        if (!lacks(F65C02, "Valid Only For The 65C02"))
-            group(op, &e, parseop(&e), 0x64);
+        if (lacks(F65C02, "Valid Only For The 65C02"))
+            return;
+        mode = parseop(&e);
+        fill = 0x64;
         break;
     case T_TSB:
-        if (!lacks(F65C02, "Valid Only For The 65C02"))
-            group(op, &e, parseop(&e), v);
+        if (lacks(F65C02, "Valid Only For The 65C02"))
+            return;
+        mode = parseop(&e);
+        fill = v;
         break;
     default:
         m68badrow();
         break;
     }
+    if (mode >= 0)
+        group(op, &e, mode, fill);
 }
 
 void machine(opentry* op)
