@@ -169,6 +169,20 @@ void closing(const brackets* b)
         errsyntax();
 }
 
+// hasmore() and then chkcomma(1) in one read: 1 after a ',', 0 with nothing read at the end
+// or a comment; anything else is the 'q' of a missing ','.
+int morecomma()
+{
+    int c = nextnb();
+    if (c == ',')
+        return 1;
+    if (c == 0 || c == ';') {
+        backch(c);
+        return 0;
+    }
+    nocomma();
+}
+
 // The index register after the comma: x gives xmode, y ymode; others are reported.
 int idxreg(int mode, int xmode, int ymode)
 {
@@ -212,8 +226,7 @@ int parseop(expval* e)
             backch(c);
             evalexp(e);
             mode = M_ZP;
-            if (hasmore()) {
-                chkcomma(1);
+            if (morecomma()) {
                 mode = idxreg(M_ZP, M_ZPX, M_ZPY);
             }
         }
@@ -239,8 +252,7 @@ int parseop(expval* e)
         evalexp(e);
         closing(&b);
         mode = M_IND;
-        if (hasmore()) {
-            chkcomma(1);
+        if (morecomma()) {
             if (m65regw() != R_Y)
                 errsyntax();
             mode = M_INDY;
@@ -261,8 +273,7 @@ int parseop(expval* e)
         } else {
             evalexp(e);
             mode = M_ABS;
-            if (hasmore()) {
-                chkcomma(1);
+            if (morecomma()) {
                 mode = idxreg(M_ABS, M_ABSX, M_ABSY);
             }
             mode = autodp(e, mode);
