@@ -100,7 +100,7 @@ char* chrskip(char* p)
 // byte up to there, those of character constants too, counts for the pair, for '(expr,x)'
 // and for the match of the first bracket. open is that bracket as the lexer read it ('(' or
 // '['); the bytes are compared whole, so one with bit 7 set is none of these.
-void bscan(brackets* b, char* p, int open)
+[[gnu::noinline]] void bscan(brackets* b, char* p, int open)
 {
     const int close = open == '(' ? ')' : ']';
     int square = 0, comma = 0, xround = 0, xsquare = 0, depth = 0;
