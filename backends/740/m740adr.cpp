@@ -4,8 +4,13 @@
 
 int parseop(expval* e)
 {
-    bselswap(1);
     int c = nextnb();
+    if (c == '<' || c == '>') {
+        // only here can '<#' or '>#' stand: exchanged into '#<' or '#>'
+        --lineptr;
+        bselswap(1);
+        c = nextch();
+    }
     int mode;
     if (c == '#') {
         evalexp(e);
