@@ -73,28 +73,6 @@ constexpr bytecls opcls = mkcls();
 
 inline int low7(const char* p) { return *p & 0x7F; }
 
-// Past one character of a character constant, read as strch reads it (as opend skips it): a
-// plain character, a backslash with one of b f n r t \, a backslash with 1 to 3 octal digits,
-// or a lone backslash. Never past the line's end.
-char* chrskip(char* p)
-{
-    int c = low7(p);
-    if (c == 0)
-        return p;
-    ++p;
-    if (c != '\\')
-        return p;
-    c = low7(p);
-    if (c == 'b' || c == 'f' || c == 'n' || c == 'r' || c == 't' || c == '\\')
-        return p + 1;
-    if (c >= '0' && c <= '7') {
-        ++p;
-        for (int i = 0; i < 2 && low7(p) >= '0' && low7(p) <= '7'; ++i)
-            ++p;
-    }
-    return p;
-}
-
 // One pass from the operand's first bracket at p to the operand's end (where opend would
 // stop: character constants are skipped, so a ';' or quote within one does not end it). Every
 // byte up to there, those of character constants too, counts for the pair, for '(expr,x)'
@@ -119,9 +97,9 @@ char* chrskip(char* p)
         char* next = q + 1;
         if ((k & B_QUOTE) && !afterterm && !(q > linebuf && (ctype(q[-1]) & (C_LTR | C_DIG)))) {
             // a quote starts a character constant only where a term may start
-            next = chrskip(q + 1);
+            next = chrpast(q + 1);
             if (low7(q) == '"')
-                next = chrskip(next);
+                next = chrpast(next);
             afterterm = 1;
         } else {
             afterterm = 0;

@@ -97,6 +97,10 @@ void cycend(const cycdef* t);   // lstcycles still 0x80: cycfind; then cycfinal
 // comment or the end of the line, so that the operands are never read as a further statement.
 void refuseop(int c, const char* text);
 
+// Past one character of a character constant at p, read as strch reads it: a plain character,
+// a backslash with one of b f n r t \, a backslash with 1 to 3 octal digits, or a lone
+// backslash; never past the line's end.
+char* chrpast(char* p);
 // End of the operand text from p: the first ';' that is not a character constant ('c, "cc,
 // read as the evaluator reads them), or the line's NUL. With delim nonzero the text starts
 // (after blanks) with a delimited string, which is skipped first.

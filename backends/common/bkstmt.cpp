@@ -134,8 +134,8 @@ namespace {
 // What the lexer reads at p (the low 7 bits); 0 ends the text.
 inline int at(const char* p) { return *p & 0x7F; }
 
-// Past one character of a character constant, read as strch reads it: a plain character, a
-// backslash with one of b f n r t \, a backslash with 1 to 3 octal digits, or a lone backslash.
+} // namespace
+
 char* chrpast(char* p)
 {
     int c = at(p);
@@ -154,6 +154,8 @@ char* chrpast(char* p)
     }
     return p;
 }
+
+namespace {
 
 // Past a delimited string at p (blanks first; '^' makes the next character the delimiter);
 // p itself when none starts there.
