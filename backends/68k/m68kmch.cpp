@@ -876,11 +876,17 @@ static int reglist(expval* m)
         int base;
         const char* req;
         const char* ord;
-        if (regfind(regdn)) {
+        // One name scan tells Dn from An.
+        const char* p = lineptr;
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        int n, len;
+        const mchreg6* t = regname(p, &n, &len);
+        if (t == regdn) {
             base = 0;
             req = "Dx-Dy Required";
             ord = "Dx-Dy, y Must Be Greater Than x";
-        } else if (regfind(regan)) {
+        } else if (t == regan) {
             base = 8;
             req = "Ax-Ay Required";
             ord = "Ax-Ay, y Must Be Greater Than x";
@@ -891,6 +897,8 @@ static int reglist(expval* m)
             }
             errsyntax();
         }
+        lastreg = (uint16_t)n;
+        lineptr = const_cast<char*>(p) + len;
         int lo = lastreg, hi = lastreg;
         int c = nextnb();
         if (c == '-') {
@@ -930,10 +938,12 @@ static void domovem(opentry* op)
         getop(&o);
         refuse(&o, K_DN | K_AN | K_INC | K_PC | K_IMM, 'q', "Illegal Destination Addressing Mode");
         if (o.ea == EA_DEC && isconst(&m)) {
-            uint32_t r = 0;
-            for (int i = 0; i < 16; ++i)
-                if (m.e_addr & 1u << i)
-                    r |= 1u << (15 - i);
+            // The predecrement mask runs the other way: bits 15-0 reversed.
+            uint32_t r = m.e_addr & 0xFFFF;
+            r = (r & 0x5555) << 1 | (r >> 1 & 0x5555);
+            r = (r & 0x3333) << 2 | (r >> 2 & 0x3333);
+            r = (r & 0x0F0F) << 4 | (r >> 4 & 0x0F0F);
+            r = (r & 0x00FF) << 8 | r >> 8;
             m.e_addr = r;
         }
     } else {

@@ -45,7 +45,7 @@ static int regend(int c) { return c == 0 || (ctype(c) & (C_LTR | C_HEX)) == 0; }
 // The name at p (blanks not skipped) read as one of the rows of regdn, regdnw, regdnl,
 // regan, reganw, reganl or regpc, matched as the keyword lookup matches them: the table it
 // belongs to (or nullptr), its register number in *n and its length in *len.
-static const mchreg6* regname(const char* p, int* n, int* len)
+const mchreg6* regname(const char* p, int* n, int* len)
 {
     int c0 = chrfold[p[0] & 0x7F];
     if (c0 != 'd' && c0 != 'a' && c0 != 's' && c0 != 'p')
@@ -228,6 +228,61 @@ static int sfxexp(expval* e, char* end, int allowb)
     return c ? sfxcode(c, allowb) : 0;
 }
 
+// A plain number from p as the evaluator reads one: decimal digits of the current radix, or
+// "0x" and hexadecimal digits. Only bytes without bit 7 are taken, so that every byte means
+// what the evaluator takes it for. The position after the digits, or null for anything else;
+// the caller checks that the evaluator would stop there. *v the value, not yet fitted.
+static char* numscan(char* p, uint32_t* v)
+{
+    uint32_t n = 0;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        char* q = p;
+        for (;; ++p) {
+            int c = (unsigned char)*p;
+            int d = c >= '0' && c <= '9' ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0)
+                break;
+            n = n * 16 + (uint32_t)d;
+        }
+        if (p == q)
+            return nullptr;
+        *v = n;
+        return p;
+    }
+    uint32_t r = (uint32_t)curradix;
+    char* q = p;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        uint32_t d = (uint32_t)(*p - '0');
+        if (d >= r)
+            return nullptr;
+        n = n * r + d;
+    }
+    if (p == q)
+        return nullptr;
+    *v = n;
+    return p;
+}
+
+// The value of a number at lineptr ended by a ',' or the end of the line, left in e as
+// evalexp leaves a constant, and 1 with lineptr after it; 0 with nothing read otherwise.
+static int numfast(expval* e)
+{
+    uint32_t v;
+    char* p = numscan(lineptr, &v);
+    if (p == nullptr || (*p != ',' && *p != 0))
+        return 0;
+    e->e_mode = 1;
+    e->e_addr = fitaddr(v);
+    errheld = 0;
+    noconv = 0;
+    convok = 0;
+    lineptr = p;
+    return 1;
+}
+
 // 1 when a data or address register name (any width) stands at the cursor; lineptr stays.
 static int regahead()
 {
@@ -397,10 +452,28 @@ static int dispform(eaop* o, char* p)
         return 0;
     }
     char* after = lineptr;
-    lineptr = start;
-    int sz = sfxexp(&o->e1, p, 1);
-    if (sz > 3)
-        sz = 3;
+    // A plain number or nothing before the '(' is read here; anything else is cut at the
+    // '(' and given to the evaluator.
+    char* q = start;
+    while (*q == ' ' || *q == '\t')
+        ++q;
+    uint32_t v;
+    char* nend = q == p ? p : numscan(q, &v);
+    int sz = 0;
+    if (nend == p) {
+        o->e1.e_mode = 1;
+        if (q != p) {
+            o->e1.e_addr = fitaddr(v);
+            errheld = 0;
+            noconv = 0;
+            convok = 0;
+        }
+    } else {
+        lineptr = start;
+        sz = sfxexp(&o->e1, p, 1);
+        if (sz > 3)
+            sz = 3;
+    }
     lineptr = after;
     int c = nextnb();
     int idx = 0;
@@ -424,9 +497,11 @@ static int dispform(eaop* o, char* p)
 }
 
 // The first and the last '(' of the operand text outside nested parentheses and braces.
-static void parens(char* p, char** first, char** last)
+// Returns where the scan stopped, or null when it met a bracket or a brace: without those and
+// without a '(' it stopped where itemend stops.
+static char* parens(char* p, char** first, char** last)
 {
-    int depth = 0, brace = 0;
+    int depth = 0, brace = 0, odd = 0;
     *first = *last = nullptr;
     while ((p = plainrun(p)), *p != 0 && *p != ';') {
         char c = *p;
@@ -434,9 +509,13 @@ static void parens(char* p, char** first, char** last)
             p = skipchr(p);
             continue;
         }
-        if (c == '{') {
+        if (c == '[' || c == ']') {
+            odd = 1;
+        } else if (c == '{') {
+            odd = 1;
             ++brace;
         } else if (c == '}') {
+            odd = 1;
             if (brace > 0)
                 --brace;
         } else if (brace == 0) {
@@ -457,6 +536,7 @@ static void parens(char* p, char** first, char** last)
         }
         ++p;
     }
+    return odd ? nullptr : p;
 }
 
 // "(An)", "(An)+", "@An", "@An+": the indirect forms; -1 with lineptr restored otherwise.
@@ -530,7 +610,8 @@ int parseop(eaop* o, int size)
     }
     int c = nextnb();
     if (c == '#') {
-        evalexp(&o->e1);
+        if (!numfast(&o->e1))
+            evalexp(&o->e1);
         o->reg = 4;
         return o->ea = EA_IMM;
     }
@@ -547,19 +628,50 @@ int parseop(eaop* o, int size)
         return fullfmt(o);
     }
     backch(c);
-    int m = indirect(o);
-    if (m < 0)
+    int m = -1;
+    // "(An)", "(An)+" and "-(An)" written without blanks are read here; only a '(' or '@'
+    // may begin the indirect forms and only a '-' the predecrement forms. A byte read as 0
+    // (bit 7 alone) was stepped over, not put back: both readers look at what follows it.
+    char* t = lineptr;
+    if (c == 0) {
+        m = indirect(o);
+        if (m < 0)
+            m = predec(o);
+    } else if (c == '(' || c == '@') {
+        // After the ')' the general reader skips blanks (also with bit 7 set) before a '+'.
+        int a = 0;
+        if (t[0] == '(' && regname(t + 1, &n, &len) == regan && len == 2 && t[3] == ')' &&
+            ((a = t[4] & 0x7F), a != ' ' && a != '\t' && (a != '+' || t[4] == '+'))) {
+            lastreg = (uint16_t)n;
+            o->reg = n;
+            lineptr = t + (t[4] == '+' ? 5 : 4);
+            return o->ea = t[4] == '+' ? EA_INC : EA_IND;
+        }
+        m = indirect(o);
+    } else if (c == '-') {
+        if (t[1] == '(' && regname(t + 2, &n, &len) == regan && len == 2 && t[4] == ')') {
+            lastreg = (uint16_t)n;
+            o->reg = n;
+            lineptr = t + 5;
+            return o->ea = EA_DEC;
+        }
         m = predec(o);
+    } else if (c >= '0' && c <= '9' && numfast(&o->e1)) {
+        // A plain number ended by ',' or the line's end has no parentheses and no suffix.
+        o->ea = autodp(&o->e1, &o->page);
+        o->reg = o->ea & 7;
+        return o->ea;
+    }
     if (m >= 0)
         return o->ea = m;
     char *first, *last;
-    parens(lineptr, &first, &last);
+    char* stop = parens(lineptr, &first, &last);
     if (last != nullptr && (m = dispform(o, last)) == 0 && first != last)
         m = dispform(o, first);
     if (m > 0)
         return o->ea = m;
     // An absolute address, with an optional size suffix.
-    char* end = itemend(lineptr, 1);
+    char* end = first == nullptr && stop != nullptr ? stop : itemend(lineptr, 1);
     char* dot = nullptr;
     int s = sfxof(lineptr, end, &dot);
     if (s) {

@@ -59,5 +59,8 @@ int eaform(eaop* o, int extoff);    // decides the form once; returns the extens
 int mchext(eaop* o, int extoff, uint32_t word, int write);
 int fbdecide(int lng);              // one long-form decision across the passes (1 = long)
 int isreg(int c);                   // 1 for a name character after a register name
+// The name at p (blanks not skipped) read as a row of regdn, regdnw, regdnl, regan, reganw,
+// reganl or regpc: that table (or nullptr), the register number in *n, the name's length in *len.
+const mchreg6* regname(const char* p, int* n, int* len);
 int regfind(const mchreg6* t);     // kwfindb6 with a direct match for the Dn, An and pc tables
 void bselpeek();                   // bselswap(0) when a "<#" or ">#" may stand at the cursor
