@@ -61,7 +61,8 @@ static void getop(eaop* o) { parseop(o, opsize); }
 static void getexp(expval* e)
 {
     expclear(e);
-    evalexp(e);
+    if (!symfast(e, 0))
+        evalexp(e);
 }
 static void comma() { chkcomma(1); }
 static int isdn(const eaop* o) { return o->ea == EA_DN; }

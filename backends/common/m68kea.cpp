@@ -283,6 +283,58 @@ static int numfast(expval* e)
     return 1;
 }
 
+int symfast(expval* e, int nosfx)
+{
+    if (termhook != nullptr || curradix == 16)
+        return 0;
+    char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    int c = (unsigned char)*p;
+    if (c >= 0x80 || (ctype(c) & C_LTR) == 0 || c == '$')
+        return 0;
+    char* save = lineptr;
+    lineptr = p + 1;
+    char id[NAMESIZE];
+    scanid(id, c);
+    char* q = lineptr;
+    if (nosfx && q - p >= 2 && q[-2] == '.') {
+        lineptr = save;
+        return 0;
+    }
+    while (*q == ' ' || *q == '\t')
+        ++q;
+    if (*q != ',' && *q != ';' && *q != 0) {
+        lineptr = save;
+        return 0;
+    }
+    // The symbol term as the evaluator reads it: a predefined constant, or the symbol.
+    uint32_t key = idkey;
+    opentry* op = findopk(id, key);
+    if (op && op->op_type == OP_CONST) {
+        e->e_addr = op->op_value;
+    } else {
+        symrec* s = entersymk(id, key);
+        e->e_mode = 1;
+        if (s->sy_kind) {
+            e->e_addr = s->sy_value;
+            e->e_area = s->sy_area;
+        } else if (s->sy_attr & S_GLOBAL) {
+            e->e_flag = 1;
+            e->e_sym = s;
+            e->e_addr = 0;
+        } else {
+            errlet('u');
+            e->e_addr = 0;
+        }
+    }
+    errheld = 0;
+    noconv = 0;
+    convok = 0;
+    lineptr = q;
+    return 1;
+}
+
 // 1 when a data or address register name (any width) stands at the cursor; lineptr stays.
 static int regahead()
 {
@@ -656,8 +708,9 @@ int parseop(eaop* o, int size)
             return o->ea = EA_DEC;
         }
         m = predec(o);
-    } else if (c >= '0' && c <= '9' && numfast(&o->e1)) {
-        // A plain number ended by ',' or the line's end has no parentheses and no suffix.
+    } else if (c >= '0' && c <= '9' ? numfast(&o->e1) : symfast(&o->e1, 1)) {
+        // A plain number or name ended by ',', a comment or the line's end has no
+        // parentheses and no suffix.
         o->ea = autodp(&o->e1, &o->page);
         o->reg = o->ea & 7;
         return o->ea;
