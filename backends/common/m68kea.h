@@ -65,7 +65,7 @@ const mchreg6* regname(const char* p, int* n, int* len);
 // A name alone (blanks before and after it skipped) ended by ',', ';' or the end of the line,
 // read as evalexp reads such a symbol term, into e (cleared by the caller): 1 with lineptr
 // after the blanks that follow it; 0 with nothing read otherwise (also, with nosfx, for a
-// name ending in '.' and a letter, which may be a size suffix).
+// name whose last but one character is a '.': it may end in a size suffix).
 int symfast(expval* e, int nosfx);
 int regfind(const mchreg6* t);     // kwfindb6 with a direct match for the Dn, An and pc tables
 void bselpeek();                   // bselswap(0) when a "<#" or ">#" may stand at the cursor
