@@ -591,19 +591,19 @@ static void exprlink(expval* e, const char* start, const char* end)
 
 static int isblank(int c) { return c == ' ' || c == '\t'; }
 
-// 1 when p, after blanks, stands at ',', ';' or the end of the line, where the general
-// reader stops an expression without reading further.
-static int atexpend(const char* p)
+// 1 when p, after blanks, stands at end or, without one, at ',', ';' or the end of the line,
+// where the general reader stops an expression without reading further.
+static int atexpend(const char* p, const char* end)
 {
     while (isblank(*p))
         ++p;
-    return *p == ',' || *p == ';' || *p == 0;
+    return end ? p == end : *p == ',' || *p == ';' || *p == 0;
 }
 
 // Most expressions are one number or one name. Read directly, with the value, the reports
 // and the cursor of the general reader; 0 (nothing read) for anything else. Only plain
 // 7-bit characters are taken: any other line goes to the general reader.
-static int evalsimple(expval* e, char* p)
+static int evalsimple(expval* e, char* p, const char* end)
 {
     if (termhook)
         return 0;
@@ -615,8 +615,8 @@ static int evalsimple(expval* e, char* p)
                 return 0;
             radix = 16;
             q = p + 2;
-        } else if (evradix == 10 || evradix == 16) {
-            radix = evradix;
+        } else if (curradix == 10 || curradix == 16) {
+            radix = curradix;
         } else {
             return 0;
         }
@@ -624,19 +624,19 @@ static int evalsimple(expval* e, char* p)
         int d;
         for (; (d = hexval(*q)) >= 0 && d < radix; ++q)
             v = v * (uint32_t)radix + (uint32_t)d;
-        if (!atexpend(q))
+        if (!atexpend(q, end))
             return 0;
         lineptr = (char*)q;
         e->e_mode = 1;
         e->e_addr = fitaddr(v);
     } else {
         int c = *p;
-        if (c <= 0 || !(ctype(c) & C_LTR) || c == '$' || (evradix == 16 && (ctype(c) & C_HEX)))
+        if (c <= 0 || !(ctype(c) & C_LTR) || c == '$' || (curradix == 16 && (ctype(c) & C_HEX)))
             return 0;
         const char* q = p + 1;
         while (*q > 0 && (ctype(*q) & (C_LTR | C_DIG)))
             ++q;
-        if (q - p >= NAMESIZE - 1 || !atexpend(q))
+        if (q - p >= NAMESIZE - 1 || !atexpend(q, end))
             return 0;
         char id[NAMESIZE];
         lineptr = p + 1;
@@ -648,8 +648,26 @@ static int evalsimple(expval* e, char* p)
     return 1;
 }
 
+int evalplain(expval* e, const char* end)
+{
+    char* p = lineptr;
+    while (isblank(*p))
+        ++p;
+    if (!evalsimple(e, p, end))
+        return 0;
+    // The state evalexp leaves; such a term makes no report that an expression symbol
+    // would stand for.
+    evradix = curradix;
+    errheld = 0;
+    noconv = 0;
+    convok = 0;
+    return 1;
+}
+
 void evalexp(expval* e)
 {
+    if (evalplain(e))
+        return;
     convguard g;
     int allowed = !noconv;
     convok = allowed;
@@ -658,8 +676,7 @@ void evalexp(expval* e)
     char* start = lineptr;
     while (isblank(*start))
         ++start;
-    if (!evalsimple(e, start))
-        evalbin(e, 0);
+    evalbin(e, 0);
     noconv = 0;
     convok = 0;
     if ((passno == 1 || passno == 2) && allowed && errheld && lineptr > start)

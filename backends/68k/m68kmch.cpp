@@ -61,8 +61,7 @@ static void getop(eaop* o) { parseop(o, opsize); }
 static void getexp(expval* e)
 {
     expclear(e);
-    if (!symfast(e, 0))
-        evalexp(e);
+    evalexp(e);
 }
 static void comma() { chkcomma(1); }
 static int isdn(const eaop* o) { return o->ea == EA_DN; }

@@ -228,111 +228,15 @@ static int sfxexp(expval* e, char* end, int allowb)
     return c ? sfxcode(c, allowb) : 0;
 }
 
-// A plain number from p as the evaluator reads one: decimal digits of the current radix, or
-// "0x" and hexadecimal digits. Only bytes without bit 7 are taken, so that every byte means
-// what the evaluator takes it for. The position after the digits, or null for anything else;
-// the caller checks that the evaluator would stop there. *v the value, not yet fitted.
-static char* numscan(char* p, uint32_t* v)
+// 1 when p begins a name whose last but one character is a '.': it may end in a size suffix.
+static int sfxname(const char* p)
 {
-    uint32_t n = 0;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        p += 2;
-        char* q = p;
-        for (;; ++p) {
-            int c = (unsigned char)*p;
-            int d = c >= '0' && c <= '9' ? c - '0'
-                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                  : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (d < 0)
-                break;
-            n = n * 16 + (uint32_t)d;
-        }
-        if (p == q)
-            return nullptr;
-        *v = n;
-        return p;
-    }
-    uint32_t r = (uint32_t)curradix;
-    char* q = p;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        uint32_t d = (uint32_t)(*p - '0');
-        if (d >= r)
-            return nullptr;
-        n = n * r + d;
-    }
-    if (p == q)
-        return nullptr;
-    *v = n;
-    return p;
-}
-
-// The value of a number at lineptr ended by a ',' or the end of the line, left in e as
-// evalexp leaves a constant, and 1 with lineptr after it; 0 with nothing read otherwise.
-static int numfast(expval* e)
-{
-    uint32_t v;
-    char* p = numscan(lineptr, &v);
-    if (p == nullptr || (*p != ',' && *p != 0))
+    if (*p <= 0 || !(ctype(*p) & C_LTR))
         return 0;
-    e->e_mode = 1;
-    e->e_addr = fitaddr(v);
-    errheld = 0;
-    noconv = 0;
-    convok = 0;
-    lineptr = p;
-    return 1;
-}
-
-int symfast(expval* e, int nosfx)
-{
-    if (termhook != nullptr || curradix == 16)
-        return 0;
-    char* p = lineptr;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    int c = (unsigned char)*p;
-    if (c >= 0x80 || (ctype(c) & C_LTR) == 0 || c == '$')
-        return 0;
-    char* save = lineptr;
-    lineptr = p + 1;
-    char id[NAMESIZE];
-    scanid(id, c);
-    char* q = lineptr;
-    if (nosfx && q - p >= 2 && q[-2] == '.') {
-        lineptr = save;
-        return 0;
-    }
-    while (*q == ' ' || *q == '\t')
+    const char* q = p;
+    while (*q > 0 && (ctype(*q) & (C_LTR | C_DIG)))
         ++q;
-    if (*q != ',' && *q != ';' && *q != 0) {
-        lineptr = save;
-        return 0;
-    }
-    // The symbol term as the evaluator reads it: a predefined constant, or the symbol.
-    uint32_t key = idkey;
-    opentry* op = findopk(id, key);
-    if (op && op->op_type == OP_CONST) {
-        e->e_addr = op->op_value;
-    } else {
-        symrec* s = entersymk(id, key);
-        e->e_mode = 1;
-        if (s->sy_kind) {
-            e->e_addr = s->sy_value;
-            e->e_area = s->sy_area;
-        } else if (s->sy_attr & S_GLOBAL) {
-            e->e_flag = 1;
-            e->e_sym = s;
-            e->e_addr = 0;
-        } else {
-            errlet('u');
-            e->e_addr = 0;
-        }
-    }
-    errheld = 0;
-    noconv = 0;
-    convok = 0;
-    lineptr = q;
-    return 1;
+    return q - p >= 2 && q[-2] == '.';
 }
 
 // 1 when a data or address register name (any width) stands at the cursor; lineptr stays.
@@ -504,23 +408,12 @@ static int dispform(eaop* o, char* p)
         return 0;
     }
     char* after = lineptr;
-    // A plain number or nothing before the '(' is read here; anything else is cut at the
-    // '(' and given to the evaluator.
-    char* q = start;
-    while (*q == ' ' || *q == '\t')
-        ++q;
-    uint32_t v;
-    char* nend = q == p ? p : numscan(q, &v);
+    lineptr = start;
     int sz = 0;
-    if (nend == p) {
-        o->e1.e_mode = 1;
-        if (q != p) {
-            o->e1.e_addr = fitaddr(v);
-            errheld = 0;
-            noconv = 0;
-            convok = 0;
-        }
-    } else {
+    // A plain number or name before the '(' needs no cut of the line.
+    while (*lineptr == ' ' || *lineptr == '\t')
+        ++lineptr;
+    if (sfxname(lineptr) || !evalplain(&o->e1, p)) {
         lineptr = start;
         sz = sfxexp(&o->e1, p, 1);
         if (sz > 3)
@@ -662,8 +555,7 @@ int parseop(eaop* o, int size)
     }
     int c = nextnb();
     if (c == '#') {
-        if (!numfast(&o->e1))
-            evalexp(&o->e1);
+        evalexp(&o->e1);
         o->reg = 4;
         return o->ea = EA_IMM;
     }
@@ -690,10 +582,10 @@ int parseop(eaop* o, int size)
         if (m < 0)
             m = predec(o);
     } else if (c == '(' || c == '@') {
-        // After the ')' the general reader skips blanks (also with bit 7 set) before a '+'.
-        int a = 0;
+        // After the ')' the general reader reads on (a byte with bit 7 set as its low 7
+        // bits) over blanks to a '+'; only a plain byte that is no blank is left to this one.
         if (t[0] == '(' && regname(t + 1, &n, &len) == regan && len == 2 && t[3] == ')' &&
-            ((a = t[4] & 0x7F), a != ' ' && a != '\t' && (a != '+' || t[4] == '+'))) {
+            (unsigned char)t[4] < 0x80 && t[4] != ' ' && t[4] != '\t') {
             lastreg = (uint16_t)n;
             o->reg = n;
             lineptr = t + (t[4] == '+' ? 5 : 4);
@@ -708,7 +600,7 @@ int parseop(eaop* o, int size)
             return o->ea = EA_DEC;
         }
         m = predec(o);
-    } else if (c >= '0' && c <= '9' ? numfast(&o->e1) : symfast(&o->e1, 1)) {
+    } else if (!sfxname(t) && evalplain(&o->e1)) {
         // A plain number or name ended by ',', a comment or the line's end has no
         // parentheses and no suffix.
         o->ea = autodp(&o->e1, &o->page);

@@ -62,10 +62,5 @@ int isreg(int c);                   // 1 for a name character after a register n
 // The name at p (blanks not skipped) read as a row of regdn, regdnw, regdnl, regan, reganw,
 // reganl or regpc: that table (or nullptr), the register number in *n, the name's length in *len.
 const mchreg6* regname(const char* p, int* n, int* len);
-// A name alone (blanks before and after it skipped) ended by ',', ';' or the end of the line,
-// read as evalexp reads such a symbol term, into e (cleared by the caller): 1 with lineptr
-// after the blanks that follow it; 0 with nothing read otherwise (also, with nosfx, for a
-// name whose last but one character is a '.': it may end in a size suffix).
-int symfast(expval* e, int nosfx);
 int regfind(const mchreg6* t);     // kwfindb6 with a direct match for the Dn, An and pc tables
 void bselpeek();                   // bselswap(0) when a "<#" or ">#" may stand at the cursor

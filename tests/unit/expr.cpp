@@ -58,6 +58,21 @@ static const row rows[] = {
     {"0b101", 0xFFFFB101, "", "", "", 2, 16, "c"},
     {"0b101", 0, "", "k", "b101", 2, 10, "c"},
     {"^b101", 0, "", "q", "b101", 2, 10, "c"},
+    // One number or one name alone before ',', ';' or the line's end (blanks around it), and
+    // the texts that only look like one: they read as the general reader reads them.
+    {"123 , 4", 123, "", "", ", 4"},
+    {"0x1F\t;c", 0x1F, "", "", ";c"},
+    {"0h1F,", 0x1F, "", "", ","},
+    {"17,", 15, "", "", ",", 2, 8},
+    {"12AB,", 12, "", "k", "AB,"},
+    {"0x ,", 0, "", "q"},
+    {"ABC ,", 0xABC, "", "", ",", 2, 16},
+    {"abc\t,", 0x1234, "", "", ","},
+    {"lab1 ;", 0x10, "_CODE", "", ";"},
+    {"ext,", 0, "@ext", "", ","},
+    {"5\xAC", 5, "", "", "\xAC"},
+    {"\xB5,", 5, "", "", ","},
+    {"ab\xE3,", 0x1234, "", "", ","},
     // Hexadecimal words in radix 16: numbers unless a symbol has that name.
     {"ABC", 0xABC, "", "", "", 2, 16},
     {"abc", 0x1234, "", "", "", 2, 16},
