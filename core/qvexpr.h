@@ -10,9 +10,10 @@ extern int exprcnt;             // per-pass counter of generated names
 void setaddrw(int w);
 uint32_t fitaddr(uint32_t v);
 void evalexp(expval* e);
-// evalexp of an expression that is one plain number or one name standing alone before ',',
-// ';' or the end of the line, or with end given before end (blanks around it): 1 with it read
-// as evalexp reads it, lineptr at what follows; 0 with nothing read for any other text.
+// evalexp of an expression that is one plain number or one name standing alone (blanks around
+// it) before ',', ';' or the end of the line, or, with end given, before end (as evalexp reads
+// the text cut at end): 1 with it read and lineptr at what follows; 0 with nothing read for
+// any other text.
 int evalplain(expval* e, const char* end = nullptr);
 void evalbin(expval* e, int minprec);
 void evalterm(expval* e);

@@ -316,20 +316,11 @@ int outabsn(int n, uint32_t v)
 
 void outabsrun(const char* s, int n)
 {
-    if (n <= 0)
-        return;
-    if (passno != 2) {
-        advance(n);
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        int b = s[i] & 0x7F;
-        if (objfp) {
-            outroom(1, 0);
-            txtput(b);
-        }
-        lstcap(b, 0);
-        advance(1);
+    if (passno == 2) {
+        for (int i = 0; i < n; ++i)
+            outabsn(1, (uint32_t)(s[i] & 0x7F));
+    } else if (n > 0) {
+        advance(n);     // outside pass 2 only "." moves
     }
 }
 
