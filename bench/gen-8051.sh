@@ -1,9 +1,15 @@
 #!/bin/sh
-# Writes a large qv8051 source on standard output: gen-8051.sh [LINES]
-#   labels, forward and backward branches, every operand form, SFR names, assignments and data;
-#   a new area every 16384 lines keeps each area within the 64K address space.
-lines=${1:-1000000}
-awk -v lines="$lines" 'BEGIN {
+# Writes a large qv8051 source on standard output.
+#   gen-8051.sh mix LINES   labels, forward and backward branches, every operand form, SFR
+#                           names, assignments and data; a new area every 16384 lines keeps
+#                           each area within the 64K address space
+kind=${1:-mix}
+lines=${2:-100000}
+awk -v kind="$kind" -v lines="$lines" 'BEGIN {
+    if (kind != "mix") {
+        print "gen-8051.sh: unknown kind " kind > "/dev/stderr"
+        exit 2
+    }
     n = 0; lbl = 0; area = 0; p = 0
     while (n < lines - 1) {
         if (n % 16384 == 0) { printf "\t.area\tCODE%d\n", area++; n++; continue }

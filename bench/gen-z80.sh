@@ -1,8 +1,13 @@
 #!/bin/sh
-# Writes a large qvz80 source on standard output: labels, forward and backward jumps, (ix+d),
-# expressions and data.   gen-z80.sh [LINES]
-lines=${1:-100000}
-awk -v lines="$lines" 'BEGIN {
+# Writes a large qvz80 source on standard output.
+#   gen-z80.sh mix LINES    labels, forward and backward jumps, (ix+d), expressions and data
+kind=${1:-mix}
+lines=${2:-100000}
+awk -v kind="$kind" -v lines="$lines" 'BEGIN {
+    if (kind != "mix") {
+        print "gen-z80.sh: unknown kind " kind > "/dev/stderr"
+        exit 2
+    }
     n = 0; lbl = 0
     while (n < lines - 2) {
         m = n % 10

@@ -1,14 +1,20 @@
 #!/bin/bash
 # Measures qvtest throughput: lines per second and peak memory for large generated sources.
-# Usage: bench/run.sh [build-dir]   (builds a release build there first; default build/release)
-# Each time is the fastest of RUNS runs (default 3).
+# Usage: bench/run.sh [build-dir] [all]   (builds a release build there first; default
+# build/release). With "all" every back end that has a generator (gen-<proc>.sh) is also timed
+# on its 1,000,000-line mix with -o. Each time is the fastest of RUNS runs (default 3).
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 bld=${1:-$root/build/release}
+all=${2:-}
 mkdir -p "$bld"
 bld=$(cd "$bld" && pwd)
 cmake -S "$root" -B "$bld" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$bld" -j"$(nproc)" --target qvtest >/dev/null
+if [ "$all" = all ]; then
+    cmake --build "$bld" -j"$(nproc)" >/dev/null
+else
+    cmake --build "$bld" -j"$(nproc)" --target qvtest >/dev/null
+fi
 qv=$bld/qvtest
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,10 +48,10 @@ report() {
     local n t
     n=$(wc -l <"$file")
     cd "$work"
-    t=$(secs "$qv" "$@" "$file")
+    t=$(secs "${prog:-$qv}" "$@" "$file")
     printf "%-28s %8d lines %8.3f s %10.0f lines/s  peak %s KiB\n" \
         "$name ($*)" "$n" "$t" "$(echo "$n $t" | awk '{ print ($2 > 0 ? $1 / $2 : 0) }')" \
-        "$(peak "$qv" "$@" "$file")"
+        "$(peak "${prog:-$qv}" "$@" "$file")"
     echo "$t" >"$work/last"
 }
 
@@ -59,3 +65,15 @@ report "mix 1M" "$work/mix1m.asm" -l -o -s
 report "200k symbols" "$work/syms.asm" -o
 report "200k symbols" "$work/syms.asm" -l -o -s
 echo "ratio 1M/100k time (-o): $(echo "$t1m $t100" | awk '{ printf "%.2f", ($2 > 0 ? $1 / $2 : 0) }')"
+
+if [ "$all" = all ]; then
+    for g in "$root"/bench/gen-*.sh; do
+        proc=$(basename "$g" .sh)
+        proc=${proc#gen-}
+        prog=$bld/qv$proc
+        [ -x "$prog" ] || continue
+        sh "$g" mix 1000000 >"$work/$proc.asm"
+        report "qv$proc mix 1M" "$work/$proc.asm" -o
+        rm -f "$work/$proc.asm" "$work/$proc.rel"
+    done
+fi
