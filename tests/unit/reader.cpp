@@ -148,6 +148,45 @@ static void pieces(const fs::path& d)
     srcclose();
 }
 
+// Lines of every length up to 200 over several read-ahead blocks (their ends fall inside
+// lines), with CRs and NULs before, at and after the line end: each line is delivered without
+// its CRs and LF, and up to its first NUL.
+static void blocks(const fs::path& d)
+{
+    std::string text, want;
+    unsigned seed = 12345;
+    auto rnd = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    int n = 0;
+    while (text.size() < 300000) {
+        std::string line;
+        unsigned len = rnd(201);
+        for (unsigned i = 0; i < len; ++i) {
+            unsigned k = rnd(40);
+            line += k == 0 ? '\r' : k == 1 ? '\0' : (char)('a' + rnd(26));
+        }
+        if (rnd(4) == 0)
+            line += '\r';
+        text += line + "\n";
+        std::string shown = line.substr(0, line.find('\0'));
+        std::string kept;
+        for (char c : shown)
+            if (c != '\r')
+                kept += c;
+        want += cat({num(++n), " blk ", kept, "\n"});
+    }
+    text += "tail";                  // no line end at the end of the file
+    want += cat({num(++n), " blk tail\n"});
+    put(d / "blk.asm", text);
+    startlist();
+    addfile((d / "blk.asm").string());
+    std::string got = pass();
+    CHECK(got == want);
+    srcclose();
+}
+
 static void includes(const fs::path& d)
 {
     for (int k = 1; k <= 7; ++k)
@@ -191,6 +230,7 @@ int main()
     fs::current_path(d);             // include names with a directory part are taken from here
     files(".");
     pieces(".");
+    blocks(".");
     includes(".");
     fs::current_path(home);
     fs::remove_all(d);
