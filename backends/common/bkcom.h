@@ -84,14 +84,55 @@ struct cycdef {
                                      // ct_ppos[p - 1]; null: the byte after the previous one
     int ct_npages;                   // 0: no pages, every entry is final
 };
-void cycbegin();                // machine's entry: lstcycles 0x80, the statement's start noted
-int cycbyte(int k);             // byte k of the statement's code, -1 when not captured
+// Inline: they run for every statement.
+extern int cycstart;            // lstcnt when the statement began
+
+// machine's entry: lstcycles 0x80, the statement's start noted
+inline void cycbegin()
+{
+    lstcycles = 0x80;
+    cycstart = lstcnt;
+}
+
+// byte k of the statement's code, -1 when not captured
+inline int cycbyte(int k)
+{
+    if (k < 0 || cycstart + k >= lstcnt || cycstart + k >= LSTBYTES)
+        return -1;
+    return lstbyt[cycstart + k];
+}
+
+// The rest of cycfind when the entry c of the byte at pos selects a page.
+int cycchain(const cycdef* t, int c, int pos);
+
 // The table entry for the statement's code: 0x80 when it captured no bytes, when a page would
 // be indexed by a byte that was not captured, when an entry selects a page beyond ct_npages,
 // or when the chain still selects a page after three steps.
-int cycfind(const cycdef* t);
-void cycfinal();                // 0x80 becomes 0x4000; other values with bit 7 | 0x7F00
-void cycend(const cycdef* t);   // lstcycles still 0x80: cycfind; then cycfinal
+inline int cycfind(const cycdef* t)
+{
+    int b = cycbyte(t->ct_pos);
+    if (b < 0)
+        return 0x80;
+    int c = t->ct_base[b];
+    return t->ct_npages > 0 && (c & 0x80) && (c & 0x7F) != 0 ? cycchain(t, c, t->ct_pos) : c;
+}
+
+// 0x80 becomes 0x4000; other values with bit 7 | 0x7F00
+inline void cycfinal()
+{
+    if (lstcycles == 0x80)
+        lstcycles = 0x4000;
+    else if (lstcycles & 0x80)
+        lstcycles |= 0x7F00;
+}
+
+// lstcycles still 0x80: cycfind; then cycfinal
+inline void cycend(const cycdef* t)
+{
+    if (lstcycles == 0x80)
+        lstcycles = cycfind(t);
+    cycfinal();
+}
 
 // Refuses a statement: reports c with text once, sets lstcycles 0xFE and moves lineptr to the
 // comment or the end of the line, so that the operands are never read as a further statement.

@@ -227,54 +227,22 @@ void refuseop(int c, const char* text)
 
 // ---------------------------------------------------------------- cycle counts
 
-static int cycstart;    // lstcnt when the statement began
+int cycstart;
 
-void cycbegin()
+// The page chain of cycfind from the entry c of the byte at pos, which selects a page.
+int cycchain(const cycdef* t, int c, int pos)
 {
-    lstcycles = 0x80;
-    cycstart = lstcnt;
-}
-
-int cycbyte(int k)
-{
-    if (k < 0 || cycstart + k >= lstcnt || cycstart + k >= LSTBYTES)
-        return -1;
-    return lstbyt[cycstart + k];
-}
-
-int cycfind(const cycdef* t)
-{
-    int pos = t->ct_pos;
-    int b = cycbyte(pos);
-    if (b < 0)
-        return 0x80;
-    int c = t->ct_base[b];
     for (int step = 0; t->ct_npages > 0 && (c & 0x80) && (c & 0x7F) != 0; ++step) {
         int page = c & 0x7F;
         if (step == 3 || page > t->ct_npages)
             return 0x80;
         pos = t->ct_ppos != nullptr ? t->ct_ppos[page - 1] : pos + 1;
-        b = cycbyte(pos);
+        int b = cycbyte(pos);
         if (b < 0)
             return 0x80;
         c = t->ct_pages[page - 1][b];
     }
     return c;
-}
-
-void cycfinal()
-{
-    if (lstcycles == 0x80)
-        lstcycles = 0x4000;
-    else if (lstcycles & 0x80)
-        lstcycles |= 0x7F00;
-}
-
-void cycend(const cycdef* t)
-{
-    if (lstcycles == 0x80)
-        lstcycles = cycfind(t);
-    cycfinal();
 }
 
 // ---------------------------------------------------------------- location counter

@@ -18,34 +18,20 @@ constexpr int M68BITSLOT = 1;
 void m68init(int variants);
 
 // The frame of machine: the count is marked as still to be looked up, cases encodes the
-// statement, and the count is then looked up in the cycle tables and finished (cycend). When a
-// 'q' abandons the statement, the line keeps the count it had before. Inline, with a table
-// without pages looked up directly: it runs for every statement.
+// statement, and the count is then looked up in the cycle tables and finished. When a 'q'
+// abandons the statement, the line keeps the count it had before. Inline: it runs for every
+// statement.
 inline void m68frame(opentry* op, void (*cases)(opentry* op), const cycdef* t)
 {
     int before = lstcycles;
     cycbegin();
-    int start = lstcnt;
     try {
         cases(op);
     } catch (qabort&) {
         lstcycles = before;
         throw;
     }
-    if (lstcycles == 0x80) {
-        if (t->ct_npages == 0) {
-            // the entry of the statement's byte at ct_pos, 0x80 when it was not captured
-            int k = start + t->ct_pos;
-            lstcycles = t->ct_pos >= 0 && k < lstcnt && k < LSTBYTES ? t->ct_base[lstbyt[k]] : 0x80;
-        } else {
-            lstcycles = cycfind(t);
-        }
-    }
-    // cycfinal
-    if (lstcycles == 0x80)
-        lstcycles = 0x4000;
-    else if (lstcycles & 0x80)
-        lstcycles |= 0x7F00;
+    cycend(t);
 }
 
 // A row type that no case of machine handles.
