@@ -21,7 +21,7 @@ inline int m65regw()
     if (*p == 0 || (p[1] != 0 && (ctype(p[1]) & (C_LTR | C_HEX))))
         return 0;
     int f = chrfold[*p & 0x7F];
-    int r = f == chrfold['a'] ? R_A : f == chrfold['x'] ? R_X : f == chrfold['y'] ? R_Y : 0;
+    int r = f == chrfold[int('a')] ? R_A : f == chrfold[int('x')] ? R_X : f == chrfold[int('y')] ? R_Y : 0;
     if (r != 0)
         lineptr = p + 1;
     return r;
