@@ -71,8 +71,6 @@ constexpr bytecls mkcls()
 
 constexpr bytecls opcls = mkcls();
 
-inline int low7(const char* p) { return *p & 0x7F; }
-
 // One pass from the operand's first bracket at p to the operand's end (where opend would
 // stop: character constants are skipped, so a ';' or quote within one does not end it). Every
 // byte up to there, those of character constants too, counts for the pair, for '(expr,x)'
@@ -95,10 +93,9 @@ inline int low7(const char* p) { return *p & 0x7F; }
         if (k & B_END)
             break;
         char* next = q + 1;
-        if ((k & B_QUOTE) && !afterterm && !(q > linebuf && (ctype(q[-1]) & (C_LTR | C_DIG)))) {
-            // a quote starts a character constant only where a term may start
+        if ((k & B_QUOTE) && chrstarts(q, afterterm)) {
             next = chrpast(q + 1);
-            if (low7(q) == '"')
+            if ((*q & 0x7F) == '"')
                 next = chrpast(next);
             afterterm = 1;
         } else {

@@ -142,6 +142,13 @@ void refuseop(int c, const char* text);
 // a backslash with one of b f n r t \, a backslash with 1 to 3 octal digits, or a lone
 // backslash; never past the line's end.
 char* chrpast(char* p);
+// 1 when the quote at p starts a character constant: only where a term may start, not right
+// after a letter, a digit or a character constant (afterterm), so af' is a register name and
+// the quote closing 'x' is left alone, as the evaluator leaves them.
+inline int chrstarts(const char* p, int afterterm)
+{
+    return !afterterm && !(p > linebuf && (ctype(p[-1]) & (C_LTR | C_DIG)));
+}
 // End of the operand text from p: the first ';' that is not a character constant ('c, "cc,
 // read as the evaluator reads them), or the line's NUL. With delim nonzero the text starts
 // (after blanks) with a delimited string, which is skipped first.

@@ -179,15 +179,13 @@ char* strpast(char* p)
 }
 
 // Scans from p to the end of the operand text, at most to end (null: no limit); the last ','
-// met goes to *comma. A quote starts a character constant only where a term may start: not
-// right after a letter, a digit or a character constant (so af' is a register name and the
-// quote closing 'x' is left alone, as the evaluator leaves it).
+// met goes to *comma; character constants (chrstarts) are skipped.
 char* scanops(char* p, const char* end, char** comma)
 {
     int afterterm = 0;
     while ((end == nullptr || p < end) && at(p) != 0 && at(p) != ';') {
         int c = at(p);
-        if ((c == '\'' || c == '"') && !afterterm && !(p > linebuf && (ctype(p[-1]) & (C_LTR | C_DIG)))) {
+        if ((c == '\'' || c == '"') && chrstarts(p, afterterm)) {
             p = chrpast(p + 1);
             if (c == '"')
                 p = chrpast(p);
