@@ -134,7 +134,8 @@ struct srcrec {
     void* sr_handle;     // FILE* (source, include), mcrrun* (expansion), null
     uint16_t sr_nameidx;
     const char* sr_path; // file path, the inserted text, or the macro's file
-    const char* sr_base;
+    const char* sr_base; // base name of the command-line source file it belongs to
+    const char* sr_fbase; // base name of its own file (source, include), for error reports
 };
 
 // Listing-control bits (lstctl).

@@ -100,7 +100,7 @@ static void errhead(FILE* fp, int ln)
     std::fputs("?Qelvar-Error-<", fp);
     for (int i = 0; i < errnlet; ++i)
         std::fputc(errlets[i], fp);
-    std::fprintf(fp, "> in line %d of %s\n", ln, curbase ? curbase : "");
+    std::fprintf(fp, "> in line %d of %s\n", ln, curfbase ? curfbase : "");
 }
 
 void errshow()

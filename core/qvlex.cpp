@@ -200,6 +200,7 @@ int lineno, asmline, incline, mcrline, errlineno;
 const char* curpath = "";
 int curnameidx;
 const char* curbase = "";
+const char* curfbase = "";
 int incdepth, maxinc, traceflg;
 defent* deflist;
 
@@ -438,6 +439,7 @@ static void setcurfile()
         if (r->objtyp == OBJ_ASM || r->objtyp == OBJ_INCL) {
             curpath = r->sr_path;
             curbase = r->sr_base;
+            curfbase = r->sr_fbase;
             curnameidx = r->sr_nameidx;
             return;
         }
@@ -511,6 +513,7 @@ int nxtline()
                     }
                     curpath = r->sr_path;
                     curbase = r->sr_base;
+                    curfbase = r->sr_fbase;
                     curnameidx = r->sr_nameidx;
                 }
                 lineno = ++asmline;
@@ -535,6 +538,7 @@ int nxtline()
                 if (incline == 0) {
                     curpath = r->sr_path;
                     curbase = r->sr_base;
+                    curfbase = r->sr_fbase;
                     curnameidx = r->sr_nameidx;
                 }
                 lineno = ++incline;
@@ -824,6 +828,7 @@ void incopen()
     r->sr_nameidx = (uint16_t)nameidx;
     r->sr_path = savestr(filspc);
     r->sr_base = curbase;   // the base name of the record being read (also below an inserted line)
+    r->sr_fbase = savestr(basenm);
     if (pendinc) {
         // A second .include on the same line: read after the first one, which then
         // returns to it at its first line instead of to the including file.
@@ -859,6 +864,7 @@ void srcreset()
         curpath = firstasm->sr_path;
         curnameidx = firstasm->sr_nameidx;
         curbase = firstasm->sr_base;
+        curfbase = firstasm->sr_fbase;
     }
     for (srcrec* r = srclist; r; r = r->sr_next)
         if (r->objtyp == OBJ_ASM && r->sr_handle)

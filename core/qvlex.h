@@ -95,6 +95,7 @@ extern int errlineno;       // number shown for the line (srclineno)
 extern const char* curpath; // path of the file being read (the nearest file for macro lines)
 extern int curnameidx;      // offset of the file-name part in curpath
 extern const char* curbase; // base name of the command-line source file being read
+extern const char* curfbase; // base name of the file that holds the line (the nearest file for macro lines)
 extern int incdepth, maxinc; // include nesting (0-6) and its maximum in the pass
 extern int traceflg;        // ins 0x01, asm 0x02, inc 0x04, mcr 0x10, rpt 0x20
 

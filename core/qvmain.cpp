@@ -177,7 +177,7 @@ static srcrec* newsrc(int type) {
     srcrec* r = (srcrec*)getmem(sizeof(srcrec));
     std::memset(r, 0, sizeof *r);
     r->objtyp = (uint16_t)type;
-    r->sr_base = "";
+    r->sr_base = r->sr_fbase = "";
     return r;
 }
 
@@ -268,7 +268,7 @@ static void addsource(const char* arg) {
     r->sr_handle = openfile(arg, mchsrcext, 8);
     r->sr_nameidx = (uint16_t)nameidx;
     r->sr_path = savestr(filspc);
-    r->sr_base = savestr(basenm);
+    r->sr_base = r->sr_fbase = savestr(basenm);
     r->sr_lstctl = 0x3FF;
     srcappend(r);
 }

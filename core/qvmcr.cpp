@@ -463,6 +463,7 @@ void mcrstart(macdef* d)
     r->sr_nameidx = 0;
     r->sr_path = d->md_file;
     r->sr_base = cursrc ? cursrc->sr_base : emptystr;
+    r->sr_fbase = emptystr;
     pendmcr = r;
 }
 

@@ -722,8 +722,8 @@ static void testhead()
 
 static void testdbg()
 {
-    static srcrec r1 = {nullptr, OBJ_ASM, 0, 0, 0, 0x3FF, nullptr, 0, "x:y\\d/a.b.asm", "x:y\\d/a.b"};
-    static srcrec r2 = {nullptr, OBJ_ASM, 0, 0, 0, 0x3FF, nullptr, 0, "prog.asm", "prog"};
+    static srcrec r1 = {nullptr, OBJ_ASM, 0, 0, 0, 0x3FF, nullptr, 0, "x:y\\d/a.b.asm", "x:y\\d/a.b", "a.b"};
+    static srcrec r2 = {nullptr, OBJ_ASM, 0, 0, 0, 0x3FF, nullptr, 0, "prog.asm", "prog", "prog"};
     objstart(&_CODE, 0);
     passno = 1;
     checkstr(dbgfile(&r1), "a", "short name: directory, drive and the last extension cut");
