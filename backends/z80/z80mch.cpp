@@ -550,9 +550,9 @@ static void donextreg()
     parseop(&d);
     chkcomma(1);
     parseop(&s);
-    if (!isimm(&d)) {
+    if (d.e_mode != ZM_IMM) {
         errmode();
-    } else if (isimm(&s)) {
+    } else if (s.e_mode == ZM_IMM) {
         edop(0x91);
         byte(&d);
         byte(&s);
@@ -564,10 +564,10 @@ static void donextreg()
     }
 }
 
-// An immediate Copper field: absolute and at most max, else 'a' (the masked value is used).
+// A Copper field: '#', absolute and at most max, else 'a' (the masked value is used).
 static uint32_t cufield(expval* e, uint32_t max, uint32_t mask)
 {
-    if (!isimm(e) || e->e_flag || e->e_baseptr != nullptr)
+    if (e->e_mode != ZM_IMM || e->e_flag || e->e_baseptr != nullptr)
         errmode();
     else
         rngchk((int32_t)e->e_addr, 0, (int32_t)max, 'a', nullptr);

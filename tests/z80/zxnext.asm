@@ -16,8 +16,8 @@
 	add bc,0x1234		; ED 36 34 12
 	push 0x1234		; ED 8A 12 34
 	outinb		; ED 90
-	nextreg 0x12,0x34		; ED 91 12 34
-	nextreg 0x56,a		; ED 92 56
+	nextreg #0x12,#0x34		; ED 91 12 34
+	nextreg #0x56,a		; ED 92 56
 	pixeldn		; ED 93
 	pixelad		; ED 94
 	setae		; ED 95

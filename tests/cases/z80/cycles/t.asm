@@ -77,8 +77,8 @@ x	=	2
 	jk	0
 	.zxn
 	mul	d,e
-	nextreg	1,2
-	nextreg	1,a
+	nextreg	#1,#2
+	nextreg	#1,a
 	push	#1
 	pop	x
 	cu.nop

@@ -33,13 +33,13 @@ lab:	in	a,(lab)
 	dsub
 	.hd64
 	dsub
-	nextreg	1,2
+	nextreg	#1,#2
 	.zxn
 	cu.wait	#312,#0
 	otim
-	nextreg	1,2
+	nextreg	#1,#2
 	.z80
-	nextreg	1,2
+	nextreg	#1,#2
 	tst	a
 	tst	#1
 	push	#1
@@ -61,3 +61,10 @@ lab:	in	a,(lab)
 	tstio	a
 	tst	#1
 	mlt	ix
+	.zxn
+	cu.move	0x12,#0
+	cu.move	#0x12,0
+	cu.wait	5,#3
+	cu.wait	#5,3
+	nextreg	0x12,#1
+	nextreg	#0x12,1
