@@ -14,15 +14,4 @@ void mchinit()
         sfrenter51(sfr51);
 }
 
-void machine(opentry* op)
-{
-    cycbegin();
-    try {
-        mch51(op);
-    } catch (qabort&) {
-        // An abandoned line lists no count, not the mark of one still to be looked up.
-        lstcycles = 0x4000;
-        throw;
-    }
-    cycend(&cycles);
-}
+void machine(opentry* op) { cycframe(mch51, op, &cycles); }

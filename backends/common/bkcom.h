@@ -134,6 +134,10 @@ inline void cycend(const cycdef* t)
     cycfinal();
 }
 
+// machine's frame for a back end with one cycle table: cycbegin, the encoder, cycend. A line
+// abandoned by a 'q' lists no count, not the mark of one still to be looked up.
+void cycframe(void (*enc)(opentry*), opentry* op, const cycdef* t);
+
 // Refuses a statement: reports c with text once, sets lstcycles 0xFE and moves lineptr to the
 // comment or the end of the line, so that the operands are never read as a further statement.
 void refuseop(int c, const char* text);

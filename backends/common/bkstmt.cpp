@@ -340,3 +340,15 @@ int pcdispl(expval* e, int32_t* disp, int n)
     }
     return 1;
 }
+
+void cycframe(void (*enc)(opentry*), opentry* op, const cycdef* t)
+{
+    cycbegin();
+    try {
+        enc(op);
+    } catch (qabort&) {
+        lstcycles = 0x4000;
+        throw;
+    }
+    cycend(t);
+}
