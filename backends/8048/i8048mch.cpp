@@ -179,15 +179,21 @@ static void xch(uint32_t op, int regs)
 // inc: A |17|  Rn |18+n|  @Ri |10+i|   dec: A |07|  Rn |C8+n|
 static void incdec(uint32_t op)
 {
+    // the register and indirect forms of each row: base opcode and processors (0: none)
+    static const struct { uint8_t op, rn, rnmask, ri, rimask; } forms[] = {
+        {0x17, 0x18, PALL,  0x10, P4841},
+        {0x07, 0xC8, P4841, 0x00, 0},
+    };
+    const auto& f = forms[op == 0x17 ? 0 : 1];
     if (noneora()) {
         op1(op);
         return;
     }
     uint32_t n = e1.e_addr & 7;
     if (e1.e_mode == M_RN)
-        op1(op == 0x17 ? 0x18 + n : 0xC8 + n, op == 0x17 ? PALL : P4841);
-    else if (e1.e_mode == M_ATR && op == 0x17)
-        op1(0x10 + n, P4841);
+        op1(f.rn + n, f.rnmask);
+    else if (e1.e_mode == M_ATR && f.rimask != 0)
+        op1(f.ri + n, f.rimask);
     else
         bad();
 }
