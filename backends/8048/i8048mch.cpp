@@ -129,20 +129,20 @@ static void arith(uint32_t op, int logic)
     case M_RN:  op1(ri + 8 + n); noextra(); return;
     case M_ATR: op1(ri + n); noextra(); return;
     case M_IMM: opimm(op, &e1); noextra(); return;
-    case M_PORT:
-        if (!logic)
+    case M_PORT: {
+        if (!logic || n > 2)
             break;
+        // The processor is tested before the immediate is read, so that a refused line
+        // reports nothing else.
+        if (!has(n == 0 ? P48 : P4841))
+            return;
         if (!chkcomma(0) || parseop(&e2) != M_IMM) {
             bad("Second argument must be #__.");
             return;
         }
-        if (n == 0)
-            opimm(op + 0x45, &e2, P48);
-        else if (n <= 2)
-            opimm(op + 0x45 + n, &e2, P4841);
-        else
-            bad();
+        opimm(op + 0x45 + n, &e2);
         return;
+    }
     }
     bad();
 }

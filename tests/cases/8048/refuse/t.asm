@@ -146,3 +146,7 @@
 	sel	an1		; --
 	sel	rb0		; --
 	sel	mb1		; --
+; A refusal is the line's only error: the undefined names are never read
+	.8022
+	orl	p2,#nosuch	; --
+	movx	a,@nosuch	; --
