@@ -68,15 +68,8 @@ constexpr uint8_t f8cycles[256] = {
 };
 const cycdef f8cycdef = {f8cycles, 0, nullptr, nullptr, 0};
 
-constexpr int entries(const uint8_t* t, int v)
-{
-    int n = 0;
-    for (int i = 0; i < 256; ++i)
-        n += t[i] == v;
-    return n;
-}
 // Ten opcodes have no count: 2D-2F, 3F, 4F, 5F, CF, DF, EF, FF.
-static_assert(entries(f8cycles, xx) == 10);
+static_assert(cycentries(f8cycles, xx, xx) == 10);
 
 opentry mne[] = {
     #include "corebase.inc"

@@ -40,14 +40,7 @@ constexpr uint8_t sccycles[256] = {
 };
 const cycdef sccycdef = {sccycles, 0, nullptr, nullptr, 0};
 
-constexpr int counted(const uint8_t* t)
-{
-    int n = 0;
-    for (int i = 0; i < 256; ++i)
-        n += t[i] != xx;
-    return n;
-}
-static_assert(counted(sccycles) == 122);
+static_assert(256 - cycentries(sccycles, xx, xx) == 122);
 
 opentry mne[] = {
     #include "corebase.inc"
