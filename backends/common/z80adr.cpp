@@ -70,6 +70,15 @@ static int setmode(expval* e, int m)
     return m;
 }
 
+// Skips the text of a refused '(..)' up to the closing parenthesis so it is not read again.
+static void zskip()
+{
+    while (*lineptr != 0 && *lineptr != ')' && *lineptr != ';' && *lineptr != ',')
+        ++lineptr;
+    if (*lineptr == ')')
+        ++lineptr;
+}
+
 // The pair inside 'd(..)', the displacement already in e.
 static int zdix(expval* e)
 {
@@ -78,11 +87,7 @@ static int zdix(expval* e)
     int m = ZM_BAD;
     if (v < 0 || t->zt_mode != ZM_RR) {
         zreport('a', zcol->zc_dixnone);
-        // Skip the text up to the closing parenthesis so it is not read again.
-        while (*lineptr != 0 && *lineptr != ')' && *lineptr != ';' && *lineptr != ',')
-            ++lineptr;
-        if (*lineptr == ')')
-            ++lineptr;
+        zskip();
         return setmode(e, m);
     }
     zgate(t);
@@ -139,6 +144,7 @@ int parseop(expval* e)
         backch(c);
         if (c == '(' && zcol->zc_dixreg) {
             zreport('a', zcol->zc_dixbad);
+            zskip();
             return setmode(e, ZM_BAD);
         }
         return setmode(e, t->zt_mode);
