@@ -93,7 +93,8 @@
 	reti
 	nop
 	ld	a,(ix+1)
-; No count: refused lines, data, lines without code.
+; No count: a prefix without its instruction, refused lines, data, lines without code.
+	ld.s	(bc),b
 	.z80
 	ld.is	hl,(0x1234)
 	.db	1

@@ -31,6 +31,12 @@ label:	ld	hl,#fwd
 	.z80
 	ld	hl,#fwd
 fwd:	nop
+	.adl
+	ld	hl,#0x1000000
+	ld	hl,#-1
+	.z80
+	ld	hl,#0x10000
+	ld	hl,#-1
 hl2	=	0x2B
 x	=	5
 	.adl
