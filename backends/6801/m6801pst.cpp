@@ -66,17 +66,10 @@ constexpr uint8_t hd6303cyc[256] = {
       4,  4,  4,  5,  4,  4,  4,  4,  4,  4,  4,  4,  5,  5,  5,  5,  // Fx  B extended
 };
 
-constexpr int entries(const uint8_t* t, int lo, int hi)
-{
-    int n = 0;
-    for (int i = 0; i < 256; ++i)
-        n += t[i] >= lo && t[i] <= hi;
-    return n;
-}
 // The MC6801 defines 220 opcodes of 2 to 12 cycles; the HD6303 adds 10 (xgdx, slp and the eight
 // bit-manipulation opcodes), of 1 to 12 cycles, on the same places otherwise.
-static_assert(entries(m6801cyc, 2, 12) == 220 && entries(m6801cyc, xx, xx) == 36);
-static_assert(entries(hd6303cyc, 1, 12) == 230 && entries(hd6303cyc, xx, xx) == 26);
+static_assert(cycentries(m6801cyc, 2, 12) == 220 && cycentries(m6801cyc, xx, xx) == 36);
+static_assert(cycentries(hd6303cyc, 1, 12) == 230 && cycentries(hd6303cyc, xx, xx) == 26);
 constexpr bool sameplaces()
 {
     for (int i = 0; i < 256; ++i)

@@ -47,16 +47,9 @@ constexpr uint8_t opcycles[256] = {
       4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  4,  // Fx  ,y; direct
 };
 
-constexpr int entries(const uint8_t* t, int lo, int hi)
-{
-    int n = 0;
-    for (int i = 0; i < 256; ++i)
-        n += t[i] >= lo && t[i] <= hi;
-    return n;
-}
 // 130 opcodes of 2 cycles, 96 of 4, 16 of 5; 14 without a count.
-static_assert(entries(opcycles, 2, 2) == 130 && entries(opcycles, 4, 4) == 96 &&
-              entries(opcycles, 5, 5) == 16 && entries(opcycles, xx, xx) == 14);
+static_assert(cycentries(opcycles, 2, 2) == 130 && cycentries(opcycles, 4, 4) == 96 &&
+              cycentries(opcycles, 5, 5) == 16 && cycentries(opcycles, xx, xx) == 14);
 
 opentry mne[] = {
     #include "corebase.inc"
