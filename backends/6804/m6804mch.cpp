@@ -126,15 +126,18 @@ static void encode(opentry* op)
         outabs1(v);
         outabs1(0x00);
         break;
-    case T_LDRI:
-        if (parseop(&e) != M_IMM) {
-            errmsg('a', "Invalid Addressing Mode.");
+    case T_LDRI: {
+        int m = parseop(&e);
+        if (m != M_IMM) {
+            if (m != 0)     // 0: reported by parseop
+                errmsg('a', "Invalid Addressing Mode.");
             break;
         }
         outabs1(0xB0);
         outabs1(v);
         outrel1(&e, 0);
         break;
+    }
     case T_MVI: {
         // |1011 0000|addr|data|; the errors do not stop the bytes
         if (parseop(&e) != M_ADR)

@@ -5,6 +5,7 @@
 	inc	#1
 	ldxi	5
 	ldyi	,x
+	ldyi	,z
 	bset	1,,x
 	brclr	1,#2,.
 	mvi	#1,#2
