@@ -27,13 +27,21 @@ static void rmw(uint32_t op, expval* e)
 
 // The accumulator written before the operand, by the row's immediate opcode op; need: the row
 // has no accumulator of its own, so one must be written. A and B select the accumulator
-// (bit 6); D turns sub into subd and add into addd.
+// (bit 6); D turns sub into subd and add into addd. An optional register stands before the
+// operand with blanks between; followed by a comma or by nothing it is the operand itself.
 static uint32_t accreg(uint32_t op, int need)
 {
+    char* p = lineptr;
     int r = kwfinda2(m6801reg);
     int wide = op == 0x83 || op == 0xC3;
-    if (r == 0 && !need)
+    if (!need && r != 0 && !hasmore())
+        r = 0;              // the register is the operand: ldaa b is refused, not ldab
+    if (!need && r != 0 && chkcomma(0))
+        r = 0;              // b,x is an operand: ldaa b,x is refused, not ldab 0,x
+    if (r == 0 && !need) {
+        lineptr = p;
         return op;
+    }
     if ((r == M_A || r == M_B) && !wide)
         return r == M_B ? op | 0x40 : op & ~0x40u;
     if (r == M_D) {

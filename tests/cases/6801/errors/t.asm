@@ -49,3 +49,5 @@ fwd:	bra	9$
 	lda a,#1
 	.6801
 	slp
+	ldaa	a
+	ldab	b,x
