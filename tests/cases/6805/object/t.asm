@@ -11,5 +11,8 @@ zv:	.blkb	4
 	lda	lab		; _CODE is not the direct page: extended
 	bra	0x1234		; an absolute target: against .__.ABS.
 lab:	bsr	bn		; an external target
+	.dpgbl	dsym		; a global symbol of ZP
+	lda	dsym		; direct
+	lda	bn		; another external: extended
 	.area	OTHER
 other:	nop
