@@ -364,6 +364,7 @@ fwd2:	nop			; 9D
 	ais	#-128		; A7 80
 	aix	#-1		; AF FF
 	aix	#0x7F		; AF 7F
+	aix	#-128		; AF 80
 	ldhx	#0x1234		; 45 12 34
 	ldhx	#0		; 45 00 00
 	ldhx	#0xFFFF		; 45 FF FF
