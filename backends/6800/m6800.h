@@ -1,7 +1,7 @@
 // 6800 back end: row types, addressing-mode codes, the register and cycle tables.
 #pragma once
 #include "qvdefs.h"
-#include "bkcom.h"
+#include "m6800com.h"
 
 // Row types of the operation table (op_type).
 enum {
@@ -25,8 +25,11 @@ enum {
     M_EXT = 35,                     // two-byte address
     M_IDX = 36,                     // expr,x  *expr,x  ,x
 };
+static_assert(M_IMM == M_X + XO_IMM && M_DIR == M_X + XO_DIR && M_EXT == M_X + XO_EXT &&
+              M_IDX == M_X + XO_IDX);
 
 extern const mchreg2 m6800reg[];        // a, b, x
 extern const uint8_t opcycles[256];     // MC6800 cycles by opcode; 0x80 = no such opcode
+extern const m68xset m6800set;          // the registers and mode codes for the shared parser
 
 int parseop(expval* e);

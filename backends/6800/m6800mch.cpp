@@ -10,91 +10,11 @@ static const cycdef cycles = {opcycles, 0, nullptr, nullptr, 0};
 
 void mchinit() { m68init(0); }
 
-// Read-modify-write, by the A opcode:
-//   |0100 oooo| A   |0101 oooo| B   |0110 oooo|offset| indexed   |0111 oooo|addr hi|addr lo|
-// The 6800 has no direct form: a page-0 address also takes the extended form.
-static void rmw(uint32_t op, expval* e)
-{
-    switch (parseop(e)) {
-    case M_A:
-        outabs1(op);
-        break;
-    case M_B:
-        outabs1(op | 0x10);
-        break;
-    case M_DIR:
-    case M_EXT:
-        outabs1(op | 0x30);
-        outrel2(e, 0);
-        break;
-    case M_IDX:
-        outabs1(op | 0x20);
-        outrel1(e, RM_UNSIGNED);
-        break;
-    default:
-        errmsg('a', "Invalid Addressing Mode.");
-        break;
-    }
-}
-
-// Accumulator and 16-bit register rows, by the immediate opcode (bit 6 selects B or X):
-//   |1b00 oooo|data (n bytes)|  |1b01 oooo|dir|  |1b10 oooo|offset|  |1b11 oooo|addr hi|addr lo|
-// A store has no immediate form: noimm is its message, and the bytes are written all the same.
-static void memop(uint32_t op, expval* e, int n, const char* noimm)
-{
-    switch (parseop(e)) {
-    case M_IMM:
-        if (noimm != nullptr)
-            errmsg('a', noimm);
-        outabs1(op);
-        outrxb(n, e, 0);    // an immediate is masked to its field, not checked
-        break;
-    case M_DIR:
-        outabs1(op | 0x10);
-        outrel1(e, RM_PAGE0);
-        break;
-    case M_IDX:
-        outabs1(op | 0x20);
-        outrel1(e, RM_UNSIGNED);
-        break;
-    case M_EXT:
-        outabs1(op | 0x30);
-        outrel2(e, 0);
-        break;
-    default:
-        errmsg('a', "Invalid Addressing Mode.");
-        break;
-    }
-}
-
+// Accumulator rows, by the immediate opcode (bit 6 selects B). A store has no immediate form:
+// the bytes are written all the same, with its message.
 static void accop(uint32_t op, expval* e)
 {
-    memop(op, e, 1, (op | 0x40) == 0xC7 ? "STA #__ and STB #__ are invalid." : nullptr);
-}
-
-static void x16op(uint32_t op, expval* e)
-{
-    memop(op, e, 2, (op & 0x0D) == 0x0D ? "STS #__ and STX #__ are invalid." : nullptr);
-}
-
-// jmp/jsr, by the indexed opcode: |0110 1110|offset| or |0111 1110|addr hi|addr lo| (jmp);
-// there is no direct jump, so a direct operand takes the extended form.
-static void jump(uint32_t op, expval* e)
-{
-    switch (parseop(e)) {
-    case M_DIR:
-    case M_EXT:
-        outabs1(op | 0x10);
-        outrel2(e, 0);
-        break;
-    case M_IDX:
-        outabs1(op);
-        outrel1(e, RM_UNSIGNED);
-        break;
-    default:
-        errmsg('a', "Invalid Addressing Mode.");
-        break;
-    }
+    m68xmem(e, &m6800set, op, 1, (op | 0x40) == 0xC7 ? "STA #__ and STB #__ are invalid." : nullptr);
 }
 
 static void encode(opentry* op)
@@ -126,7 +46,7 @@ static void encode(opentry* op)
         mchbr8(&e);
         break;
     case T_RMW:
-        rmw(v, &e);
+        m68xrmw(&e, &m6800set, v, parseop(&e));
         break;
     case T_ACCOP: {
         // The accumulator comes first, separated by blanks: lda a #1, sta b 0,x.
@@ -142,10 +62,10 @@ static void encode(opentry* op)
         accop(v, &e);
         break;
     case T_X16:
-        x16op(v, &e);
+        m68xmem(&e, &m6800set, v, 2, (v & 0x0D) == 0x0D ? "STS #__ and STX #__ are invalid." : nullptr);
         break;
     case T_JMP:
-        jump(v, &e);
+        m68xjmp(&e, &m6800set, v);   // jmp 6E/7E, jsr AD/BD
         break;
     case T_SETDP:
         setdprd(&dparea, page0rule);

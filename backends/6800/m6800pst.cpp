@@ -44,14 +44,7 @@ constexpr uint8_t opcycles[256] = {
 };
 
 // The data sheet defines 197 opcodes, each taking 2 to 12 cycles; the other 59 have no count.
-constexpr int entries(const uint8_t* t, int lo, int hi)
-{
-    int n = 0;
-    for (int i = 0; i < 256; ++i)
-        n += t[i] >= lo && t[i] <= hi;
-    return n;
-}
-static_assert(entries(opcycles, 2, 12) == 197 && entries(opcycles, xx, xx) == 59);
+static_assert(cycentries(opcycles, 2, 12) == 197 && cycentries(opcycles, xx, xx) == 59);
 
 opentry mne[] = {
     #include "corebase.inc"

@@ -84,6 +84,15 @@ struct cycdef {
                                      // ct_ppos[p - 1]; null: the byte after the previous one
     int ct_npages;                   // 0: no pages, every entry is final
 };
+// The number of entries of a 256-entry cycle table with lo <= value <= hi, for compile-time
+// checks of a table against the counts its data sheet gives.
+constexpr int cycentries(const uint8_t* t, int lo, int hi)
+{
+    int n = 0;
+    for (int i = 0; i < 256; ++i)
+        n += t[i] >= lo && t[i] <= hi;
+    return n;
+}
 // Inline: they run for every statement.
 extern int cycstart;            // lstcnt when the statement began
 

@@ -70,6 +70,15 @@ static int setmode(expval* e, int m)
     return m;
 }
 
+// Skips the text of a refused '(..)' up to the closing parenthesis so it is not read again.
+static void zskip()
+{
+    while (*lineptr != 0 && *lineptr != ')' && *lineptr != ';' && *lineptr != ',')
+        ++lineptr;
+    if (*lineptr == ')')
+        ++lineptr;
+}
+
 // The pair inside 'd(..)', the displacement already in e.
 static int zdix(expval* e)
 {
@@ -78,11 +87,7 @@ static int zdix(expval* e)
     int m = ZM_BAD;
     if (v < 0 || t->zt_mode != ZM_RR) {
         zreport('a', zcol->zc_dixnone);
-        // Skip the text up to the closing parenthesis so it is not read again.
-        while (*lineptr != 0 && *lineptr != ')' && *lineptr != ';' && *lineptr != ',')
-            ++lineptr;
-        if (*lineptr == ')')
-            ++lineptr;
+        zskip();
         return setmode(e, m);
     }
     zgate(t);
@@ -139,6 +144,7 @@ int parseop(expval* e)
         backch(c);
         if (c == '(' && zcol->zc_dixreg) {
             zreport('a', zcol->zc_dixbad);
+            zskip();
             return setmode(e, ZM_BAD);
         }
         return setmode(e, t->zt_mode);
@@ -174,11 +180,20 @@ static void zdisp(expval* e)
     outrel1(e, zcol->zc_dispmode);
 }
 
+// The opcode byte of rform: absolute, or with b merged into it through the merge mode.
+static void zopc(int v, expval* b, int mode)
+{
+    if (b != nullptr)
+        outrelm1(b, mode, (uint32_t)v);
+    else
+        outabs1((uint32_t)v);
+}
+
 //  r:      [pfx] | op | r |
 //  (hl):   [pfx] | op | 6 |
 //  (ix+d): DD/FD | pfx | d | op|6 |  or  DD/FD | op|6 | d |
 //  n:      [pfx] | op|0x46 | n |
-int rform(int pfx, int op, expval* e, int immok)
+static int zrform(int pfx, int op, expval* e, int immok, expval* b, int mode)
 {
     int m = e->e_mode;
     if (m == ZM_R8 || m == ZM_PHL || m == ZM_PIX || m == ZM_PIY
@@ -190,14 +205,14 @@ int rform(int pfx, int op, expval* e, int immok)
     case ZM_R8:
         if (pfx != 0)
             zpfx(pfx);
-        outabs1((uint32_t)(op | (e->e_addr & 7)));
+        zopc(op | (int)(e->e_addr & 7), b, mode);
         return 0;
     case ZM_PHL:
         if (zcol->zc_hldmsg != nullptr && (e->e_addr != 0 || e->e_baseptr != nullptr))
             errmsg('a', zcol->zc_hldmsg);
         if (pfx != 0)
             zpfx(pfx);
-        outabs1((uint32_t)(op | 6));
+        zopc(op | 6, b, mode);
         return 0;
     case ZM_PIX:
     case ZM_PIY:
@@ -205,9 +220,9 @@ int rform(int pfx, int op, expval* e, int immok)
         if (pfx != 0) {
             zpfx(pfx);
             zdisp(e);
-            outabs1((uint32_t)(op | 6));
+            zopc(op | 6, b, mode);
         } else {
-            outabs1((uint32_t)(op | 6));
+            zopc(op | 6, b, mode);
             zdisp(e);
         }
         return 0;
@@ -217,12 +232,19 @@ int rform(int pfx, int op, expval* e, int immok)
             return m;
         if (pfx != 0)
             zpfx(pfx);
-        outabs1((uint32_t)(op | 0x46));
+        zopc(op | 0x46, b, mode);
         outrel1(e, 0);
         return 0;
     default:
         return m;
     }
+}
+
+int rform(int pfx, int op, expval* e, int immok) { return zrform(pfx, op, e, immok, nullptr, 0); }
+
+int rformm(int pfx, int op, expval* e, expval* b, int mode)
+{
+    return zrform(pfx, op, e, 0, b, mode);
 }
 
 const uint8_t zpagepos[ZPAGES] = {1, 1, 1, 1, 3, 3};

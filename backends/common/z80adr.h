@@ -58,6 +58,9 @@ extern int zpfxseen;        // set when a prefix (CB, DD, ED, FD) was written fo
 int parseop(expval* e);
 int ixprefix(int v);
 int rform(int pfx, int op, expval* e, int immok);
+// rform without an immediate form, whose opcode byte takes the value b through outrelm1 with the
+// merge mode (a bit number that may be relocatable, merged into bits 3-5).
+int rformm(int pfx, int op, expval* e, expval* b, int mode);
 void zpfx(int b);           // writes a prefix byte and notes it in zpfxseen
 
 // Cycle chain (cycdef of bkcom.h): pages 1-4 (CB, DD, ED, FD) are indexed by the second code

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Writes a large qv6808 source on standard output.
+#   gen-6808.sh mix LINES   labels, forward and backward references, direct, extended, indexed,
+#                           stack-pointer and immediate operands, branches, compare-and-branch,
+#                           moves, expressions, data, strings and assignments; a line may hold
+#                           two statements (the second after an operand that ends by itself)
+kind=${1:-mix}
+lines=${2:-100000}
+awk -v kind="$kind" -v lines="$lines" 'BEGIN {
+    if (kind != "mix") {
+        print "gen-6808.sh: unknown kind " kind > "/dev/stderr"
+        exit 2
+    }
+    print "\t.area\tZP"
+    print "zp:\t.blkb\t64\t\t; a direct page of variables"
+    print "\t.area\t_CODE"
+    print "\t.setdp\t0, ZP"
+    n = 0; lbl = 0
+    while (n < lines - 7) {
+        m = n % 8
+        if (m == 0)      { printf "L%d:\tlda\t#0x%02X\t\t; label and an immediate\n", lbl, (lbl * 17) % 256; lbl++ }
+        else if (m == 1) printf "\tldhx\t#L%d\t\tjsr\tL%d\n", lbl + 2, lbl - 1
+        else if (m == 2) printf "\t.byte\t1, 2, 3, (L%d-L%d)&0xFF, 0x%X\n", lbl - 1, (lbl > 1 ? lbl - 2 : 0), n % 256
+        else if (m == 3) printf "A%d\t=\tL%d + %d * 4 - 1\n", lbl, lbl - 1, n % 97
+        else if (m == 4) printf "\tadd\t0x%02X,x\t\tsta\tA%d\n", n % 256, lbl
+        else if (m == 5) printf "\tcbeq\tzp+%d,L%d\t\tsta\t%d,s\n", n % 64, lbl - 1, n % 256
+        else if (m == 6) printf "\t.ascii\t\"line %d of the mix\"\n", n
+        else             printf "\tbne\tL%d\t\tmov\t#0x%02X,zp+%d\n", lbl - 1, n % 256, n % 64
+        n++
+    }
+    for (k = 0; k < 3; k++)
+        printf "L%d:\trts\t\t\t; targets of the last forward references\n", lbl + k
+}'

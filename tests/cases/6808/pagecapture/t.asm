@@ -1,0 +1,3 @@
+	.incbin	"f.bin"	lda	5,s
+	.incbin	"f.bin"	nop
+	.incbin	"f.bin"	mul
