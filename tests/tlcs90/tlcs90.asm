@@ -1,4 +1,4 @@
-; Expected bytes: worked out by hand from the TLCS-90 instruction set table (TMP90C840 data book, opcode map and prefix groups); each line cross-checked by disassembly with mame-tlcs90.sh.
+; Expected bytes: worked out by hand from the TLCS-90 instruction set table (opcode map: plain operation bytes, register, source and destination prefix groups); every line cross-checked by disassembly with mame-tlcs90.sh (MAME's TLCS-90 core).
 	nop		; 00
 	halt		; 01
 	di		; 02
