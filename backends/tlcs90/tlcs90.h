@@ -27,6 +27,9 @@ enum {
     AM_DIR = 55,    // (n), *n: absolute direct-page address
     AM_DIRR = 56,   // direct-page address for the linker
 };
+// The memory operands are the codes AM_IND to AM_DIRR.
+static_assert(AM_IND + 1 == AM_IDX && AM_IDX + 1 == AM_HLA && AM_HLA + 1 == AM_EXT &&
+              AM_EXT + 1 == AM_DIR && AM_DIR + 1 == AM_DIRR);
 
 // One operand: the expression (the displacement of an indexed operand) and the register code.
 struct t90op {

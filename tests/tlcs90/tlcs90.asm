@@ -2063,3 +2063,7 @@
 	ldar hl,.		; 17 FE FF
 	ldar hl,.+2		; 17 00 00
 	ldar hl,.+0x8001		; 17 FF 7F
+	ld	a,#256		; 36 00
+	ld	hl,#0x10000		; 3A 00 00
+	add	hl,#-1		; 78 FF FF
+	ldw	(0xFF30),#0x10000		; 3F 30 00 00
