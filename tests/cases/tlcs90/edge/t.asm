@@ -1,0 +1,20 @@
+	ld	a,(0xFF20)
+	ld	a,(0x1234)
+	ld	b,(0xFF20)
+	ld	a,*0x1234
+	ld	a,5(ix)
+	ld	a,(ix+5)
+	ld	(hl),#7
+	jr	pc+2
+	.setdp	0
+	jp	t,hl
+	jp	z,ix+5
+	jp	t,(hl)
+	ld	a,(*0x20)
+	ld	a,(0x20)
+	ld	a,*0x20
+	ld	a,(*0x1234)
+	jp	t,ix 5
+	add	ix,(0xFF20)
+	add	hl,(0xFF20)
+	.setdp	0xFF00
