@@ -32,22 +32,37 @@ const mchreg8 z8conds[] = {
 };
 const mchreg8 z8dotrr[] = {{".rr", 0x100}, {"", 0}};
 
-// Every register keyword begins with 'r': other operands skip the two lookups.
-static int mayber(int c) { return (c | 0x20) == 'r'; }
+// The row of a register table (row n named prefix + n) that alone can match the name at the
+// cursor, so that kwfind starts there: -1 when the text is no such name. kwfind still decides.
+static int regrow(int prefix)
+{
+    // Blanks are skipped and characters read by their low 7 bits, as kwfind does.
+    const char* p = lineptr;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    for (int i = 0; i < prefix; ++i)
+        if (((p[i] & 0x7F) | 0x20) != 'r')
+            return -1;
+    p += prefix;
+    if ((*p & 0x7F) < '0' || (*p & 0x7F) > '9')
+        return -1;
+    int n = (*p & 0x7F) - '0';
+    if ((p[1] & 0x7F) >= '0' && (p[1] & 0x7F) <= '9')
+        n = n * 10 + (p[1] & 0x7F) - '0';
+    return n <= 15 ? n : -1;
+}
 
 static int wreg()
 {
-    int c = nextnb();
-    backch(c);
-    return mayber(c) ? kwfinda8(z8wregs) : 0;
+    int n = regrow(1);
+    return n < 0 ? 0 : kwfinda8(z8wregs + n);
 }
 
 // A pair: its number, the odd ones reported and still taken; 0 when none is written.
 static int wpair()
 {
-    int c = nextnb();
-    backch(c);
-    int r = mayber(c) ? kwfinda8(z8wpairs) : 0;
+    int n = regrow(2);
+    int r = n < 0 ? 0 : kwfinda8(z8wpairs + n);
     if (r & 1)
         errmsg('a', "Requires even numbered registers.");
     return r;
