@@ -7,7 +7,7 @@ namespace z8f {
 int z8ext;
 
 // kwmatch refuses a name that goes on, so "r1" is not found in "r10" nor "c" in "cnt".
-const mchreg8 z8wregs[] = {
+constexpr mchreg8 z8wregs[] = {
     {"r0", 0x100}, {"r1", 0x101}, {"r2", 0x102}, {"r3", 0x103},
     {"r4", 0x104}, {"r5", 0x105}, {"r6", 0x106}, {"r7", 0x107},
     {"r8", 0x108}, {"r9", 0x109}, {"r10", 0x10A}, {"r11", 0x10B},
@@ -15,13 +15,31 @@ const mchreg8 z8wregs[] = {
     {"", 0},
 };
 // The odd pairs are names too, so that they are refused with a message, not read as symbols.
-const mchreg8 z8wpairs[] = {
+constexpr mchreg8 z8wpairs[] = {
     {"rr0", 0x100}, {"rr1", 0x101}, {"rr2", 0x102}, {"rr3", 0x103},
     {"rr4", 0x104}, {"rr5", 0x105}, {"rr6", 0x106}, {"rr7", 0x107},
     {"rr8", 0x108}, {"rr9", 0x109}, {"rr10", 0x10A}, {"rr11", 0x10B},
     {"rr12", 0x10C}, {"rr13", 0x10D}, {"rr14", 0x10E}, {"rr15", 0x10F},
     {"", 0},
 };
+// regrow below relies on row n of both tables being named "r" or "rr" followed by n.
+constexpr bool numbered(const mchreg8* t, int prefix)
+{
+    for (int n = 0; n < 16; ++n) {
+        const char* s = t[n].name;
+        for (int i = 0; i < prefix; ++i)
+            if (s[i] != 'r')
+                return false;
+        s += prefix;
+        if (n < 10 ? s[0] != '0' + n || s[1] != 0 : s[0] != '1' || s[1] != '0' + n - 10 || s[2] != 0)
+            return false;
+        if (t[n].code != 0x100 + n)
+            return false;
+    }
+    return t[16].name[0] == 0;
+}
+static_assert(numbered(z8wregs, 1) && numbered(z8wpairs, 2));
+
 const mchreg8 z8conds[] = {
     {"f", 0x100}, {"lt", 0x101}, {"le", 0x102}, {"ule", 0x103},
     {"ov", 0x104}, {"mi", 0x105}, {"z", 0x106}, {"c", 0x107},
