@@ -104,6 +104,10 @@ awk -v radix="$radix" -v width="$width" -v mode="$1" '
         }
         open = 0
     }
+    # A page header (a form feed and four more lines) may stand between the first line of a
+    # statement and its continuation lines.
+    /^\f/ { hdr = 4; next }
+    hdr > 0 { hdr--; next }
     {
         cont = open && substr($0, 1, N + E) ~ /^ *$/ && isbyte(substr($0, N + E + 2, K))
         if (cont) {

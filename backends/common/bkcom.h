@@ -169,6 +169,10 @@ char* opend(char* p, int delim = 0);
 // The last ',' between p and end that is not a character constant, or null.
 char* lastcomma(char* p, const char* end);
 
+// Word alignment at an instruction's start: at an odd "." the text is reported with 'b' and
+// "." moves on by one in a new record; the line then lists the instruction's own address.
+void oddalign(const char* text);
+
 // Moves "." by hand: the pending record pair is closed first, so the next bytes open a record
 // at the new address. lcadd moves by n address units.
 void lcmove(uint32_t v);

@@ -253,6 +253,16 @@ void lcmove(uint32_t v)
 
 void lcadd(uint32_t n) { lcmove(lcsym->sy_value + n); }
 
+void oddalign(const char* text)
+{
+    if (!(lcsym->sy_value & 1))
+        return;
+    errmsg('b', text);
+    lcadd(1);
+    if (lstcnt == 0)
+        lstvalue = lcsym->sy_value;
+}
+
 // ---------------------------------------------------------------- direct page
 
 void setdprd(arearec** dpa, void (*baserule)(expval* e, int given), const char* undef)

@@ -390,12 +390,7 @@ static void jump(opentry* op)
 
 void machine(opentry* op)
 {
-    if (lcsym->sy_value & 1) {
-        errmsg('b', "Odd instruction address incremented by 1.");
-        lcadd(1);
-        if (lstcnt == 0)
-            lstvalue = lcsym->sy_value;
-    }
+    oddalign("Odd instruction address incremented by 1.");
     uint32_t opc = op->op_value;
     int type = op->op_type;
     switch (type) {
