@@ -11,16 +11,6 @@ bankrec _DSEG = {&_CSEG, "_DSEG", "_DS", 1, 0, 0, 0, BK_FSFX};
 arearec _CODE = {nullptr, &_CSEG, "_CODE", 0, 0, 0, 0xC081, nullptr, 0};
 arearec _DATA = {&_CODE, &_DSEG, "_DATA", 1, 0, 0, 0xC0C1, nullptr, 0};
 
-// A merge map: value bits lo..lo+n-1 to word bits to..to+n-1; entry i is 0x80 | the word bit
-// for a covered value bit, i for the others.
-struct fieldmap {
-    uint8_t m[32];
-    constexpr fieldmap(int lo, int n, int to) : m()
-    {
-        for (int i = 0; i < 32; ++i)
-            m[i] = (uint8_t)(i >= lo && i < lo + n ? 0x80 | (to + i - lo) : i);
-    }
-};
 static constexpr fieldmap map12(0, 12, 0), mapdev(0, 6, 3), mapoff(0, 7, 0), map8(0, 8, 0),
     map9(0, 9, 0), maphi(12, 12, 0);
 

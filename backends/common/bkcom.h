@@ -20,6 +20,17 @@ extern uint16_t kwflags;    // D4 (68HC12): post-byte flag word, cleared per ope
 extern uint8_t postbyte;    // D4 (6809): post-byte accumulator, cleared per operand
 extern int kwregno;         // F4: register number of the keyword found
 
+// A merge map built at compile time: value bits lo..lo+n-1 to word bits to..to+n-1; entry i is
+// 0x80 | the word bit for a covered value bit, i for the others.
+struct fieldmap {
+    uint8_t m[32];
+    constexpr fieldmap(int lo, int n, int to) : m()
+    {
+        for (int i = 0; i < 32; ++i)
+            m[i] = (uint8_t)(i >= lo && i < lo + n ? 0x80 | (to + i - lo) : i);
+    }
+};
+
 // Merge mode of slot 0 in most back ends: value bit i goes to instruction bit i, 16 bits.
 extern const uint8_t bkwordmap[32];
 extern moderec bkwordmode;
