@@ -17,6 +17,14 @@ int picgoto;
 picrange* ramlist;
 char picname[80];
 
+// Processor symbols that a label had defined before .pic did, found in pass 0: the later
+// passes see the symbol made by .pic and report the clash again from this list.
+struct picclash {
+    picclash* pc_next;
+    symrec* pc_sym;
+};
+static picclash* clashes;
+
 // _CODE counts instruction words (2-byte units), or bytes on the 20-bit core.
 static void codeunits(int bytes)
 {
@@ -30,6 +38,7 @@ void mchinit()
     if (passno == 0) {
         bitsize = 0;
         ramlist = nullptr;
+        clashes = nullptr;
     }
     coretype = 0;
     cpusym->sy_value = 0;
@@ -61,6 +70,21 @@ static void readdelim(char* buf, int size, const char* noend)
     buf[n] = 0;
 }
 
+// 1 when a label defined s before .pic did (decided in pass 0).
+static int clashed(symrec* s)
+{
+    if (passno == 0 && s->sy_kind != 0 && !(s->sy_attr & S_ASSIGN)) {
+        picclash* c = (picclash*)getmem(sizeof(picclash));
+        c->pc_next = clashes;
+        c->pc_sym = s;
+        clashes = c;
+    }
+    for (const picclash* c = clashes; c != nullptr; c = c->pc_next)
+        if (c->pc_sym == s)
+            return 1;
+    return 0;
+}
+
 // .pic ["name"]: the processor name, its symbol __name-without-its-first-character and the
 // title. A name with a character that cannot stand in a symbol name enters no symbol.
 static void dopic()
@@ -82,7 +106,7 @@ static void dopic()
         char sym[sizeof picname + 2];
         std::snprintf(sym, sizeof sym, "__%s", rest);
         symrec* s = entersym(sym);
-        if (s->sy_kind != 0 && !(s->sy_attr & S_ASSIGN))
+        if (clashed(s))
             errmsg('m', "Multiple Pic CPU Type Selections Is NOT Allowed.");
         s->sy_kind = 1;
         s->sy_area = nullptr;
