@@ -42,6 +42,9 @@ void mchinit()
     }
     coretype = 0;
     cpusym->sy_value = 0;
+    // The fixes and .picfix follow the .pic lines of this pass only, so that every pass writes
+    // the same words; the title keeps the last name for the page headers.
+    picname[0] = 0;
     dmmbase = 0;
     dmmrel = 0;
     picgoto = 0;
