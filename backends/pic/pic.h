@@ -83,6 +83,7 @@ extern const cycdef* const piccyc[NCORES];
 // RAM ranges refused for constant file-register operands (.maxram, .badram).
 struct picrange {
     picrange* pr_next;
+    picrange* pr_hnext;     // chain of equal hashes, to find a range already in the list
     uint32_t pr_low;
     uint32_t pr_high;       // inclusive
 };
@@ -98,4 +99,6 @@ extern char picname[80];    // processor name of the last .pic
 
 int parseop(expval* e);
 int picramchk(const expval* e);
+void ramreset();            // from mchinit
+void addrange(uint32_t lo, uint32_t hi);
 void setdmm(uint32_t banksize, int relok);

@@ -14,7 +14,6 @@ int bitsize;
 uint32_t dmmbase;
 int dmmrel;
 int picgoto;
-picrange* ramlist;
 char picname[80];
 
 // Processor symbols that a label had defined before .pic did, found in pass 0: the later
@@ -37,7 +36,6 @@ void mchinit()
     hlsym->sy_value = 0;    // low byte first
     if (passno == 0) {
         bitsize = 0;
-        ramlist = nullptr;
         clashes = nullptr;
     }
     coretype = 0;
@@ -45,6 +43,7 @@ void mchinit()
     // The fixes and .picfix follow the .pic lines of this pass only, so that every pass writes
     // the same words; the title keeps the last name for the page headers.
     picname[0] = 0;
+    ramreset();
     dmmbase = 0;
     dmmrel = 0;
     picgoto = 0;
@@ -202,19 +201,6 @@ static void dopicfix()
         row->op_value = e.e_addr;
     else
         errmsg('u', "Opcode Not Found.");
-}
-
-// A range of refused RAM addresses; a range equal to one in the list is not added again.
-static void addrange(uint32_t lo, uint32_t hi)
-{
-    for (const picrange* r = ramlist; r != nullptr; r = r->pr_next)
-        if (r->pr_low == lo && r->pr_high == hi)
-            return;
-    picrange* r = (picrange*)getmem(sizeof(picrange));
-    r->pr_next = ramlist;
-    r->pr_low = lo;
-    r->pr_high = hi;
-    ramlist = r;
 }
 
 // .maxram size: addresses from size up are refused. The ranges are collected in pass 1; the
