@@ -2,6 +2,7 @@
 ; listing shows the low byte first. Lines in our own operand syntax ('*', '#', '<#', '>#',
 ; w/f keywords in capitals, bank addresses after .setdmm) were given to gpasm in its syntax.
 ; Every 12-bit row in every operand form, f and b at their limits, literals at 0/max/max+1/-1.
+; Disassembled again with gpdasm :12c508 through disasm.sh: every word decodes as written.
 	.pic	"P16C57"
 	.pic12bit
 ; f,d: f 0 and 31 (bank 0), d as w, f, 0 and 1

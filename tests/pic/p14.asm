@@ -2,6 +2,8 @@
 ; listing shows the low byte first. Lines in our own operand syntax ('*', '#', '<#', '>#',
 ; w/f keywords in capitals, bank addresses after .setdmm) were given to gpasm in its syntax.
 ; Every 14-bit row in every operand form, f and b at their limits, literals at 0/max/max+1/-1.
+; Disassembled again with gpdasm :16f877 through disasm.sh: every word decodes as written except
+; clrw 0x0100, which gpdasm decodes only with the don't-care bits 0x03.
 	.pic	"P16F877"
 	.pic14bit
 ; f,d: f 0 and 127 (bank 0), d as w, f, 0 and 1

@@ -3,6 +3,7 @@
 ; w/f keywords, bank addresses after .setdmm) were given to gpasm in its syntax.
 ; Every 16-bit row in every operand form, f, p, t, i and b at their limits, literals at
 ; 0/max/max+1/-1.
+; Disassembled again with gpdasm :17c44 through disasm.sh: every word decodes as written.
 	.pic	"P17C44"
 	.pic16bit
 ; f,d: f 0 and 255 (bank 0), d as w, f, 0 and 1
