@@ -16,14 +16,6 @@ int dmmrel;
 int picgoto;
 char picname[80];
 
-// Processor symbols that a label had defined before .pic did, found in pass 0: the later
-// passes see the symbol made by .pic and report the clash again from this list.
-struct picclash {
-    picclash* pc_next;
-    symrec* pc_sym;
-};
-static picclash* clashes;
-
 // _CODE counts instruction words (2-byte units), or bytes on the 20-bit core.
 static void codeunits(int bytes)
 {
@@ -36,7 +28,6 @@ void mchinit()
     hlsym->sy_value = 0;    // low byte first
     if (passno == 0) {
         bitsize = 0;
-        clashes = nullptr;
     }
     coretype = 0;
     cpusym->sy_value = 0;
@@ -72,21 +63,6 @@ static void readdelim(char* buf, int size, const char* noend)
     buf[n] = 0;
 }
 
-// 1 when a label defined s before .pic did (decided in pass 0).
-static int clashed(symrec* s)
-{
-    if (passno == 0 && s->sy_kind != 0 && !(s->sy_attr & S_ASSIGN)) {
-        picclash* c = (picclash*)getmem(sizeof(picclash));
-        c->pc_next = clashes;
-        c->pc_sym = s;
-        clashes = c;
-    }
-    for (const picclash* c = clashes; c != nullptr; c = c->pc_next)
-        if (c->pc_sym == s)
-            return 1;
-    return 0;
-}
-
 // .pic ["name"]: the processor name, its symbol __name-without-its-first-character and the
 // title. A name with a character that cannot stand in a symbol name enters no symbol.
 static void dopic()
@@ -108,7 +84,11 @@ static void dopic()
         char sym[sizeof picname + 2];
         std::snprintf(sym, sizeof sym, "__%s", rest);
         symrec* s = entersym(sym);
-        if (clashed(s))
+        // A label of that name makes it a symbol defined twice, as a second label would: the
+        // mark of pass 0 reports the clash in every pass, here and at the label.
+        if (passno == 0 && s->sy_kind != 0 && !(s->sy_attr & S_ASSIGN))
+            s->sy_attr |= S_MULT;
+        if (s->sy_attr & S_MULT)
             errmsg('m', "Multiple Pic CPU Type Selections Is NOT Allowed.");
         s->sy_kind = 1;
         s->sy_area = nullptr;

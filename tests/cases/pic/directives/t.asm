@@ -1,7 +1,7 @@
 lab:	.pic	"P16F84"		; the processor's symbol __16F84
 	.pic	"P16F84"		; again: no error
 	.pic14bit
-__16F628:				; !p in pass 2: the .pic below made it the constant 1
+__16F628:				; !m !p defined twice: by the label and by the .pic below
 	.pic	"P16F628"		; !m a label of the symbol's name
 	.pic	"P16F84			; !q Missing end of string delimiter.
 	.pic	"P16-F84"		; !a the name cannot make a symbol: the title only
