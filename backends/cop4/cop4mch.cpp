@@ -318,7 +318,7 @@ static void cop()
     if (hasmore() && !copvariant()) {
         errmsg('a', "Unrecognized CPU type.");
         backch(nextnb());
-        while (*lineptr != 0 && (ctype(*lineptr) & (C_LTR | C_DIG)))
+        while (*lineptr != 0 && *lineptr != ' ' && *lineptr != '\t' && *lineptr != ';')
             ++lineptr;
     }
 }

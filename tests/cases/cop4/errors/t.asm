@@ -40,6 +40,7 @@
 	.setpg	0x80,nosuch	;	!u Undefined Area.
 	.cop	999	;	!a Unrecognized CPU type.
 	.cop	410X nop	; 44	!a Unrecognized CPU type.
+	.cop	+5	;	!a Unrecognized CPU type.
 	.xad	1
 	xad	2,0	; 23 A0	!a r,d Must Evaluate To 3,15.
 	xad	r3,15	; 23 BF
