@@ -1,6 +1,7 @@
 ; Relocatable fields go to the linker through the merge slots: RAM register (slot 1), digit
 ; (slot 2), page address (slots 3, 4), ROM address by the ROM class (slots 5-8); jp23 is
-; wrapped in direct-page records of mask 7F and 3F; .setpg writes the page and its area.
+; wrapped in direct-page records of mask 7F and 3F; .setpg writes the page and its area, a
+; relocatable page with its relocation entry.
 	.globl	x, y
 	.area	D
 	.area	C
@@ -26,3 +27,7 @@
 	jsrp	x
 	.setpg	0x80,D
 	jp23	y
+	.area	D
+pg:	.blkb	1
+	.area	C
+	.setpg	pg+0x7F
