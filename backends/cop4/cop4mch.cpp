@@ -314,8 +314,10 @@ static void pagerule(expval* e, int given)
 // .cop [variant]: an unknown name is reported and read, so that it is not a further statement.
 static void cop()
 {
+    if (hasmore() && copvariant())
+        return;
     copdefault();
-    if (hasmore() && !copvariant()) {
+    if (hasmore()) {
         errmsg('a', "Unrecognized CPU type.");
         backch(nextnb());
         while (*lineptr != 0 && *lineptr != ' ' && *lineptr != '\t' && *lineptr != ';')

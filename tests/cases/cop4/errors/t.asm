@@ -46,6 +46,11 @@
 	xad	r3,15	; 23 BF
 	.xad
 	xad	2,0	; 23 A0
+	.xad	1
+	.cop	420
+	xad	2,1	; 23 A1	!a r,d Must Evaluate To 3,15.
+	.cop
+	xad	2,1	; 23 A1
 	.cop	410
 	xad	3,14	; 23 BE	!a r,d Must Evaluate To 3,15.
 	xad	x,15	; 23 8F	!a r,d Must Evaluate To 3,15.
