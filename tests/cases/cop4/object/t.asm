@@ -1,7 +1,8 @@
 ; Relocatable fields go to the linker through the merge slots: RAM register (slot 1), digit
 ; (slot 2), page address (slots 3, 4), ROM address by the ROM class (slots 5-8); jp23 is
 ; wrapped in direct-page records of mask 7F and 3F; .setpg writes the page and its area, a
-; relocatable page with its relocation entry.
+; relocatable page with its relocation entry. A jmp one past the 512-byte ROM of the COP410
+; goes out unchanged: the linker checks it against the range of slot 6.
 	.globl	x, y
 	.area	D
 	.area	C
@@ -31,3 +32,6 @@
 pg:	.blkb	1
 	.area	C
 	.setpg	pg+0x7F
+	.cop	410
+	jmp	0x200
+	jsr	0x1FF
