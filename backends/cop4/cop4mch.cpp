@@ -97,8 +97,8 @@ static int digit(const expval* e, int code)
     return (int)(e->e_addr & 15);
 }
 
-// The two operands r,d of ldd, xad and lbi. Reports the forms no row takes; 1 when both are
-// relocatable, after its report with text both.
+// The two operands r,d of ldd, xad and lbi. Reports the forms no row takes, and both
+// relocatable with the text both; the bytes of those forms are then made from the values.
 struct rdops {
     expval er, ed;
     int r, d;       // -1: relocatable
@@ -138,7 +138,8 @@ static void rdop(uint32_t op)
 {
     rdops o;
     rdread(&o, "Rn And The Bit Select Cannot Both Be External.");
-    if (op == 0x80 && ((bad1 & XABRBIT) || xadflag) && !(o.r == 3 && o.d == 15))
+    int isxad = op == 0x80;
+    if (isxad && ((bad1 & XABRBIT) || xadflag) && !(o.r == 3 && o.d == 15))
         errmsg('a', "r,d Must Evaluate To 3,15.");
     outabs1(0x23);
     if (o.bad)
