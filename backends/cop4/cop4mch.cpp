@@ -178,14 +178,18 @@ static void lbi()
     }
 }
 
-// aisc stii lei ogi: |oooo yyyy|, a constant AND 15 or a value for the linker.
-static void imm4(uint32_t op)
+// aisc stii lei ogi: |oooo yyyy|, a constant AND 15 or a value for the linker. nonzero: a
+// field of 0 would be another instruction.
+static void imm4(uint32_t op, int nonzero = 0)
 {
     expval e;
     if (parseop(&e, copregs) == CO_REG) {
         errmsg('a', "Rn Is An Invalid Argument.");
         outabs1(op);
     } else if (isconst(&e)) {
+        // aisc 0 would be 50, which is cab: reported, and written so that no address moves.
+        if (nonzero && (e.e_addr & 0x0F) == 0)
+            errmode();
         outabs1(op | (e.e_addr & 0x0F));
     } else {
         outrelm1(&e, M_DIG, op);
@@ -349,7 +353,7 @@ static void mchcop4(opentry* op)
         imm4(v & 0xFF);
         break;
     case T_IMM4:
-        imm4(v);
+        imm4(v, v == 0x50);
         break;
     case T_RAM:
         ramop(v);

@@ -58,3 +58,6 @@
 	ldd	2,#16	; 23 20	!o ldd - Is An Invalid Instruction For The COP410 Processor. !a Bit Select Range Is 0-15.
 	.cop
 	ldd	2,3	; 23 23
+	aisc	0	; 50	!a
+	aisc	16	; 50	!a
+	aisc	1	; 51
