@@ -441,6 +441,8 @@ static void bitbyte(expval* v, expval* n, uint32_t r, int type)
         errmsg('a', "Required bit value is 0 or 1.");
     if (!isrel(n) && n->e_addr > 7)
         errmsg('a', "Required bit number is 0 - 7.");
+    width(v, 1, "1-Bit value out of range.");
+    width(n, 7, "3-Bit value out of range.");
     uint32_t b = (v->e_addr & 1) << 7 | (n->e_addr & 7) << 4 | r;
     if (isrel(v) && isrel(n)) {
         if (type == T_BIT)
