@@ -194,4 +194,54 @@ void z8target(expval* e)
     evalexp(e);
 }
 
+int z8ops2(expval* d, expval* s)
+{
+    if (parseop(d) == ZM_BAD)
+        return 0;
+    chkcomma(1);
+    return parseop(s) != ZM_BAD;
+}
+
+// | hi | lo |: two register numbers in one byte.
+static void nibbles(uint32_t hi, uint32_t lo) { outabs1((hi & 0x0F) << 4 | (lo & 0x0F)); }
+
+int z8ldc(int op, int reg, const expval* d, const expval* s)
+{
+    if (d->e_mode == reg && s->e_mode == ZM_IWW) {
+        outabs1((uint32_t)op & 0xFF);
+        nibbles(d->e_addr, s->e_addr);
+    } else if (d->e_mode == ZM_IWW && s->e_mode == reg) {
+        outabs1((uint32_t)(op + 0x10) & 0xFF);
+        nibbles(s->e_addr, d->e_addr);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+void z8djnz(int op)
+{
+    expval e, t;
+    if (parseop(&e) == ZM_BAD)
+        return;
+    chkcomma(1);
+    z8target(&t);
+    if (e.e_mode == ZM_W) {
+        nibbles(e.e_addr, (uint32_t)op);
+    } else {
+        errmsg('a', "First argument must be a register.");
+        outabs1((uint32_t)op & 0xFF);
+    }
+    z8rel(&t);
+}
+
+void z8jr(int op)
+{
+    int cc = z8cc();
+    expval t;
+    z8target(&t);
+    nibbles((uint32_t)(cc < 0 ? 8 : cc), (uint32_t)op);
+    z8rel(&t);
+}
+
 }  // namespace z8f

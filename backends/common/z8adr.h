@@ -38,6 +38,37 @@ int parseop(expval* e);
 // operand does not begin with a condition-code keyword.
 int z8cc();
 
+// Row types the Z8 and the eZ8 share; op_value is the opcode, or the base of its row in the map.
+enum {
+    T_SINGLE = 60,  // dec rlc da pop com push rl clr rrc sra rr swap (eZ8: srl)
+    T_ALU = 61,     // add adc sub sbc or and tcm tm cp xor (eZ8: cpc)
+    T_INC = 62,     // inc
+    T_INCW = 63,    // incw
+    T_DECW = 64,    // decw
+    T_LD = 65,      // ld
+    T_LDC = 66,     // ldc lde
+    T_LDCI = 67,    // ldci ldei
+    T_DJNZ = 68,    // djnz
+    T_JR = 69,      // jr
+    T_JP = 70,      // jp
+    T_CALL = 71,    // call
+    T_SRP = 72,     // srp
+    T_INH = 73,     // no operand
+};
+
+// Two operands separated by a comma; 0 when one was refused by the reader.
+int z8ops2(expval* d, expval* s);
+
+// ldc, lde (reg ZM_W) and ldci, ldei (reg ZM_IW) read as d, s: | op | r rr | for reg,@rr and
+// | op+10 | r rr | for @rr,reg; 0 when the operands are neither, nothing written.
+int z8ldc(int op, int reg, const expval* d, const expval* s);
+
+// djnz r,target: | r op | RA |; without a working register 'a' and | op | RA | all the same.
+void z8djnz(int op);
+
+// jr [cc,]target: | cc op | RA |, cc 8 (always) when none is written.
+void z8jr(int op);
+
 // The relative operand of djnz, jr (and the eZ8's btj): z8target reads the target before any
 // byte of the instruction is written, so that "." in it is the instruction's address; z8rel
 // writes the displacement from the byte after it, once the bytes before it are written.

@@ -46,15 +46,6 @@ static void nibbles(const expval* hi, const expval* lo)
     code((int)((hi->e_addr & 0x0F) << 4 | (lo->e_addr & 0x0F)));
 }
 
-// Two operands separated by a comma; 0 when one was refused by the reader.
-static int ops2(expval* d, expval* s)
-{
-    if (parseop(d) == ZM_BAD)
-        return 0;
-    chkcomma(1);
-    return parseop(s) != ZM_BAD;
-}
-
 //  | op | R | and | op+1 | R |; inc r is the single byte | r | E |.
 static void dosingle(int op, int type)
 {
@@ -80,7 +71,7 @@ static void dosingle(int op, int type)
 static void doalu(int op)
 {
     expval d, s;
-    if (!ops2(&d, &s))
+    if (!z8ops2(&d, &s))
         return;
     int md = d.e_mode, ms = s.e_mode;
     if (md == ZM_W && ms == ZM_W) {
@@ -125,7 +116,7 @@ static void doword(int op)
 static void doload()
 {
     expval d, s;
-    if (!ops2(&d, &s))
+    if (!z8ops2(&d, &s))
         return;
     int md = d.e_mode, ms = s.e_mode;
     if (md == ZM_W && ms == ZM_W) {
@@ -176,50 +167,15 @@ static void doload()
     }
 }
 
-//  ldc, lde: | op | r rr | (r,@rr) and | op+10 | r rr | (@rr,r); ldci, ldei with @r.
+//  ldc, lde with r, ldci, ldei with @r (shared with the eZ8).
 static void doldc(int op, int type)
 {
     expval d, s;
-    if (!ops2(&d, &s))
+    if (!z8ops2(&d, &s))
         return;
-    int reg = type == T_LDC ? ZM_W : ZM_IW;
-    if (d.e_mode == reg && s.e_mode == ZM_IWW) {
-        code(op);
-        nibbles(&d, &s);
-    } else if (d.e_mode == ZM_IWW && s.e_mode == reg) {
-        code(op + 0x10);
-        nibbles(&s, &d);
-    } else {
+    if (!z8ldc(op, type == T_LDC ? ZM_W : ZM_IW, &d, &s))
         bad(type == T_LDC ? "Allowed modes: R,@RR and @RR,R."
                           : "Allowed modes: @R,@RR and @RR,@R.");
-    }
-}
-
-//  | r A | RA |: without a working register the opcode and the displacement are still written.
-static void dodjnz(int op)
-{
-    expval e, t;
-    if (parseop(&e) == ZM_BAD)
-        return;
-    chkcomma(1);
-    z8target(&t);
-    if (e.e_mode == ZM_W) {
-        code((int)(e.e_addr << 4) | op);
-    } else {
-        errmsg('a', "First argument must be a register.");
-        code(op);
-    }
-    z8rel(&t);
-}
-
-//  | cc B | RA |: without a condition, T (always).
-static void dojr(int op)
-{
-    int cc = z8cc();
-    expval t;
-    z8target(&t);
-    code((cc < 0 ? 8 : cc) << 4 | op);
-    z8rel(&t);
 }
 
 // jp and call: | direct | DA high | DA low | for an address, | indirect | IRR | for @rr and @R
@@ -277,8 +233,8 @@ void machine(opentry* op)
     case T_LD: doload(); break;
     case T_LDC:
     case T_LDCI: doldc(v, op->op_type); break;
-    case T_DJNZ: dodjnz(v); break;
-    case T_JR: dojr(v); break;
+    case T_DJNZ: z8djnz(v); break;
+    case T_JR: z8jr(v); break;
     case T_JP: dojp(v); break;
     case T_CALL: dojump(0xD6, v, "Allowed modes: @RR / @addr / addr."); break;
     case T_SRP: dosrp(v); break;

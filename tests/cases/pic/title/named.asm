@@ -1,0 +1,3 @@
+	.pic	"P16F84"
+	.pic14bit
+	nop

@@ -1,0 +1,4 @@
+	.pic
+	.ifdef	__PIC_Not_Selected
+	.msg	"__PIC_Not_Selected: defined"
+	.endif
