@@ -187,4 +187,4 @@ fwd:	jrp	0	; 2C 00
 ; .sbasic: the machine's character code, every mapped character.
 	.sbasic	"AB",/1+/	; 51 52 41 35
 	.sbasic	'09AZ ?!#%y$ps,\073:@&i()><=+-*^.ebc~_a'	; 40 49 51 6A 11 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F 10 30 31 32 33 34 35 36 37 39 4A 4B 4C 4C 4D 4E 61
-	.sbasic	/\"/,|/|	; 12 38
+	.sbasic	/"/,|/|	; 12 38
