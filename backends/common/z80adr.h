@@ -12,7 +12,7 @@ enum {
     ZM_IMM = 30,    // '#' expression
     ZM_R8 = 31,     // b c d e h l a: 0-5, 7
     ZM_SPEC = 32,   // special register (i 0x47, r 0x4F, ...)
-    ZM_RR = 33,     // register pair: bc 0, de 1, hl 2, sp 3, ix 5, iy 6
+    ZM_RR = 33,     // register pair: bc 0, de 1, hl 2, sp 3, ix 5, iy 6 (Rabbit: af)
     ZM_AF = 34,     // af / af' (Rabbit: a pair)
     ZM_ALT = 35,    // Rabbit: af' bc' de' hl'
     ZM_IXH = 37,    // ixh ixl
