@@ -81,10 +81,12 @@ awk -v radix="$radix" -v width="$width" -v mode="$1" '
         for (i = 1; i <= K; i++) if (!isdig(substr(t, i, 1))) return 0
         return 1
     }
-    # The code bytes listed from column N + E on: groups of a mark and K digits.
+    # The code bytes listed from column N + E on: groups of a mark and K digits. A cycle count
+    # "[nn]" may follow the last byte directly (a full first line of a 16-bit listing).
     function listed(   p, t, s) {
         s = ""
         for (p = N + E; ; p += K + 1) {
+            if (substr($0, p + 1, 1) == "[") break
             t = substr($0, p + 2, K)
             if (!isbyte(t)) break
             s = s " " toupper(t)
