@@ -63,6 +63,18 @@ int rform(int pfx, int op, expval* e, int immok);
 int rformm(int pfx, int op, expval* e, expval* b, int mode);
 void zpfx(int b);           // writes a prefix byte and notes it in zpfxseen
 
+// Encoder steps the back ends share (z80enc.cpp).
+int zcond(const mchreg4* conds);    // an optional condition and its comma; -1 when none
+void zexpr(expval* e);              // a plain expression
+void zedop(int b);                  // | ED | b |
+void zword(expval* e);              // a 16-bit value (mode 0)
+void zbyte(expval* e, int mode);    // an 8-bit value with the output mode
+void zjr(int op, const mchreg4* conds, const char* ccmsg);  // jr (conds) and djnz (null)
+void zret(int op, const mchreg4* conds, const char* msg);
+void zim(const char* msg);
+int zinout0(int in, void (*port)(expval* e));   // 1 when encoded, 0 for another form
+int ztstio(int op);                             // 1 when encoded
+
 // Cycle chain (cycdef of bkcom.h): pages 1-4 (CB, DD, ED, FD) are indexed by the second code
 // byte, pages 5 and 6 (DD CB, FD CB) by the fourth, the opcode behind the displacement.
 constexpr int ZPAGES = 6;

@@ -22,6 +22,7 @@ static const char* const mhld1 = "First argument: (HL+D) is invalid.";
 static const char* const mhlxy1 = "First argument: must be HL, IX, or IY.";
 static const char* const mrab = "A Rabbit 2000/3000 Instruction.";
 static const char* const mnotrab = "Not A Rabbit 2000/3000 Instruction.";
+static const char* const mccreq = "Condition code required.";
 
 void clrpfx()
 {
@@ -122,25 +123,8 @@ static void doprefix(int v)
     *p = v;
 }
 
-static void edop(int b)
-{
-    zpfx(0xED);
-    outabs1((uint32_t)b);
-}
-
-static void word(expval* e)
-{
-    e->e_mode = 1;
-    outrel2(e, 0);
-}
-
-static void byte(expval* e, int mode = 0)
-{
-    e->e_mode = 1;
-    outrel1(e, mode);
-}
-
-static void disp(expval* e) { byte(e, RM_SIGNED); }
+static void disp(expval* e) { zbyte(e, RM_SIGNED); }
+static void port0(expval* e) { zbyte(e, 0); }
 
 static int isimm(const expval* e) { return e->e_mode == ZM_IMM || e->e_mode == ZM_EXPR; }
 static int isr(const expval* e, int r) { return e->e_mode == ZM_R8 && (int)e->e_addr == r; }
@@ -156,27 +140,6 @@ static int ishxy(const expval* e)
 static int ismem(int m) { return m == ZM_PHL || isidx(m); }
 // A displacement was written (not 0, or not known to be 0).
 static int hasdisp(const expval* e) { return e->e_addr != 0 || e->e_baseptr != nullptr || e->e_flag; }
-
-// An optional condition and its comma; -1 when none is written.
-static int cond()
-{
-    char* save = lineptr;
-    int c = kwfinda4(rabcond);
-    if (c != 0) {
-        int n = nextnb();
-        if (n == ',')
-            return c & 0xFF;
-        backch(n);
-    }
-    lineptr = save;
-    return -1;
-}
-
-static void expr(expval* e)
-{
-    expclear(e);
-    evalexp(e);
-}
 
 // The 16-bit loads of the Rabbit through (hl+d), (ix+d), (iy+d):
 //  ld hl,(ix+d) | E4 | d |    ld hl,(hl+d) | DD E4 | d |    ld hl,(iy+d) | FD E4 | d |
@@ -208,30 +171,30 @@ static void doload()
         outabs1(md == ZM_PRR ? 0x02 : 0x12);                    // (bc),a  (de),a
     } else if (isr(&d, 7) && ms == ZM_PEXP) {
         outabs1(0x3A);
-        word(&s);
+        zword(&s);
     } else if (md == ZM_PEXP && isr(&s, 7)) {
         noaltd();
         outabs1(0x32);
-        word(&d);
+        zword(&d);
     } else if (md == ZM_SPEC && isr(&s, 7)) {
         noprefix(mnoany);
-        edop(rd);                                               // ld i/r/eir/iir/xpc,a
+        zedop(rd);                                               // ld i/r/eir/iir/xpc,a
     } else if (isr(&d, 7) && ms == ZM_SPEC) {
         noio();
-        edop(rs | 0x10);                                        // ld a,i/r/eir/iir/xpc
+        zedop(rs | 0x10);                                        // ld a,i/r/eir/iir/xpc
     } else if (md == ZM_R8 && (ms == ZM_R8 || ismem(ms))) {
         ioecheck(ms);
         rform(0, 0x40 | (rd & 7) << 3, &s, 0);
     } else if (md == ZM_R8 && isimm(&s)) {
         ioecheck(ms);
         outabs1((uint32_t)(0x06 | (rd & 7) << 3));
-        byte(&s);
+        zbyte(&s, 0);
     } else if (md == ZR_PAIR && isimm(&s)) {
         noio();
         if (altd && (rd == 3 || rd >= 5))
             bad("Addressing Mode Does Not Support ALTD With SP, IX, Or IY.");
         outabs1((uint32_t)(0x01 | ixprefix(rd) << 4));
-        word(&s);
+        zword(&s);
     } else if (md == ZR_PAIR && ms == ZM_PEXP) {
         if (altd && (rd == 3 || rd >= 5))
             bad("Addressing Mode Does Not Support ALTD with SP, IX, Or IY.");
@@ -239,9 +202,9 @@ static void doload()
             ixprefix(rd);
             outabs1(0x2A);
         } else {
-            edop(0x4B | rd << 4);
+            zedop(0x4B | rd << 4);
         }
-        word(&s);
+        zword(&s);
     } else if (isrr(&d, 2) && ismem(ms)) {
         rabonly();
         ldhlx(ms, 0xE4, &s);                                    // ld hl,(ix+d) ...
@@ -252,7 +215,7 @@ static void doload()
         noio();
         ixprefix(rd);
         outabs1(0xC4);                                          // ld hl,(sp+n)
-        byte(&s, RM_UNSIGNED);
+        zbyte(&s, RM_UNSIGNED);
     } else if (ismem(md) && isrr(&s, 2)) {
         rabonly();
         noaltd();
@@ -262,16 +225,16 @@ static void doload()
         noprefix(mnoany2);
         ixprefix(rs);
         outabs1(0xD4);                                          // ld (sp+n),hl
-        byte(&d, RM_UNSIGNED);
+        zbyte(&d, RM_UNSIGNED);
     } else if (md == ZM_PEXP && ms == ZR_PAIR) {
         noaltd();
         if (ishxy(&s)) {
             ixprefix(rs);
             outabs1(0x22);
         } else {
-            edop(0x43 | rs << 4);
+            zedop(0x43 | rs << 4);
         }
-        word(&d);
+        zword(&d);
     } else if (ismem(md) && (ms == ZM_R8 || isimm(&s))) {
         //  | DD/FD | 70+r or 36 | d | n |
         if (md == ZM_PHL && hasdisp(&d))
@@ -282,7 +245,7 @@ static void doload()
         if (p != md)
             disp(&d);
         if (ms != ZM_R8)
-            byte(&s);
+            zbyte(&s, 0);
     } else if (isrr(&d, 3) && ishxy(&s)) {
         noprefix(mnoany2);
         ixprefix(rs);
@@ -300,7 +263,7 @@ static void doload()
     } else if (md == ZM_ALT && rd <= 2 && (isrr(&s, 0) || isrr(&s, 1))) {
         rabonly();
         noprefix(mnoany);
-        edop((rs == 0 ? 0x49 : 0x41) | rd << 4);                // ld bc',bc  ld bc',de ...
+        zedop((rs == 0 ? 0x49 : 0x41) | rd << 4);                // ld bc',bc  ld bc',de ...
     } else {
         bad();
     }
@@ -309,30 +272,30 @@ static void doload()
 // call: conditional in Z80 and HD64180 mode only; the Rabbit has the plain call alone.
 static void docall(int op)
 {
-    int c = cond();
+    int c = zcond(rabcond);
     expval e;
-    expr(&e);
+    zexpr(&e);
     if (c >= 0 && cpumode == CPU_RAB)
         errmsg('o', mnotrab);
     outabs1(c < 0 || cpumode == CPU_RAB ? 0xCD : (uint32_t)(op | c << 3));
-    word(&e);
+    zword(&e);
 }
 
 static void dojp(int op)
 {
-    int c = cond();
+    int c = zcond(rabcond);
     expval e;
     if (c >= 0) {
-        expr(&e);
+        zexpr(&e);
         outabs1((uint32_t)(op | c << 3));
-        word(&e);
+        zword(&e);
         return;
     }
     parseop(&e);
     int m = e.e_mode;
     if (m == ZM_EXPR) {
         outabs1(0xC3);
-        word(&e);
+        zword(&e);
     } else if (m == ZM_PHL) {
         if (hasdisp(&e))
             bad(mhld1);
@@ -345,43 +308,11 @@ static void dojp(int op)
     }
 }
 
-// | op | d |: the displacement from the byte after it.
-static void dojr(int op, int type)
-{
-    if (type == T_JR) {
-        int c = cond();
-        if (c >= 4)
-            bad("Condition code required.");
-        else if (c >= 0)
-            op = 0x20 | c << 3;
-    }
-    expval e;
-    expr(&e);
-    outabs1((uint32_t)op);
-    mchbr8(&e);
-}
-
-static void doret(int op)
-{
-    if (!hasmore()) {
-        outabs1(0xC9);
-        return;
-    }
-    char* save = lineptr;
-    int c = kwfinda4(rabcond);
-    if (c != 0 && !hasmore()) {
-        outabs1((uint32_t)(op | (c & 0xFF) << 3));
-        return;
-    }
-    lineptr = save;
-    refuseop('a', "Condition code required.");
-}
-
 //  | CB | 01 bbb rrr | and | DD CB d 01 bbb 110 |
 static void dobit(int op)
 {
     expval b, s;
-    expr(&b);
+    zexpr(&b);
     needabs(&b);
     chkcomma(1);
     parseop(&s);
@@ -440,7 +371,7 @@ static void doarith(int op, int type)
     if (type == T_ADD && isrr(&d, 3) && isimm(&s)) {
         rabonly();
         outabs1(0x27);                                          // add sp,d | 27 | d |
-        byte(&s, RM_UNSIGNED);
+        zbyte(&s, RM_UNSIGNED);
         return;
     }
     if (d.e_mode != ZR_PAIR) {
@@ -461,7 +392,7 @@ static void doarith(int op, int type)
         ixprefix(rd);
         outabs1((uint32_t)(0x09 | ss << 4));
     } else {
-        edop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
+        zedop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
     }
 }
 
@@ -513,7 +444,7 @@ static void doex()
     if (sp->e_mode == ZM_PSP && !hasdisp(sp) && ishxy(pr)) {
         int rr = (int)pr->e_addr;
         if (cpumode == CPU_RAB && rr == 2) {
-            edop(0x54);                                         // ex (sp),hl | ED 54 |
+            zedop(0x54);                                         // ex (sp),hl | ED 54 |
         } else {
             if (cpumode == CPU_RAB && altd && rr >= 5)
                 bad("Addressing Mode Does Not Support ALTD With IX or IY.");
@@ -552,7 +483,7 @@ static void dopush(int op)
         rabonly();
         if (stmpfx & P_ALTD)
             bad("PUSH/POP IP Does Not Support ALTD.");
-        edop(push ? 0x76 : 0x7E);
+        zedop(push ? 0x76 : 0x7E);
         return;
     }
     expval e;
@@ -583,9 +514,9 @@ static void doinout(int type)
         bad();
     } else if (r->e_addr == 7 && p->e_mode == ZM_PEXP) {
         outabs1(type == T_IN ? 0xDB : 0xD3);
-        byte(p, RM_UNSIGNED);
+        zbyte(p, RM_UNSIGNED);
     } else if (p->e_mode == ZM_PR8 + 1) {
-        edop((type == T_IN ? 0x40 : 0x41) | (int)(r->e_addr & 7) << 3);
+        zedop((type == T_IN ? 0x40 : 0x41) | (int)(r->e_addr & 7) << 3);
     } else {
         bad();
     }
@@ -629,7 +560,7 @@ static void dorot(int op)
 static void dorst()
 {
     expval e;
-    expr(&e);
+    zexpr(&e);
     needabs(&e);
     uint32_t v = e.e_addr & 0xFFFF;
     if (v > 0x38 || (v & 7) != 0) {
@@ -644,41 +575,12 @@ static void dorst()
     outabs1(0xC7 | v);
 }
 
-static void doim()
-{
-    expval e;
-    expr(&e);
-    needabs(&e);
-    static const uint8_t imop[3] = {0x46, 0x56, 0x5E};
-    uint32_t v = e.e_addr;
-    if (!rngchk((int32_t)v, 0, 2, 'a', "Values of 0, 1, and 2 are valid."))
-        v = 0;
-    edop(imop[v]);
-}
-
-// in0 r,(n) | ED 00 rrr 000 | n |;  out0 (n),r | ED 00 rrr 001 | n |.
-static void doinout0(int type)
-{
-    expval d, s;
-    parseop(&d);
-    chkcomma(1);
-    parseop(&s);
-    expval* r = type == T_IN0 ? &d : &s;
-    expval* p = type == T_IN0 ? &s : &d;
-    if (r->e_mode == ZM_R8 && p->e_mode == ZM_PEXP) {
-        edop((type == T_IN0 ? 0x00 : 0x01) | (int)(r->e_addr & 7) << 3);
-        byte(p);
-    } else {
-        bad();
-    }
-}
-
 static void domlt()
 {
     expval e;
     parseop(&e);
     if (e.e_mode == ZR_PAIR && e.e_addr <= 3)
-        edop(0x4C | (int)e.e_addr << 4);
+        zedop(0x4C | (int)e.e_addr << 4);
     else
         bad("Only BC, DE, HL and SP are allowed.");
 }
@@ -688,24 +590,12 @@ static void dotst()
     expval e;
     parseop(&e);
     if (e.e_mode == ZM_R8) {
-        edop(0x04 | (int)(e.e_addr & 7) << 3);
+        zedop(0x04 | (int)(e.e_addr & 7) << 3);
     } else if (e.e_mode == ZM_PHL) {
-        edop(0x34);
+        zedop(0x34);
     } else if (isimm(&e)) {
-        edop(0x64);
-        byte(&e);
-    } else {
-        bad();
-    }
-}
-
-static void dotstio(int op)
-{
-    expval e;
-    parseop(&e);
-    if (isimm(&e)) {
-        edop(op);
-        byte(&e);
+        zedop(0x64);
+        zbyte(&e, 0);
     } else {
         bad();
     }
@@ -730,11 +620,11 @@ static void dobool(int op)
 static void doipset()
 {
     expval e;
-    expr(&e);
+    zexpr(&e);
     needabs(&e);
     static const uint8_t ipop[4] = {0x46, 0x56, 0x4E, 0x5E};
     rngchk((int32_t)e.e_addr, 0, 3, 'a', "Only values of 0, 1, 2, and 3 are valid.");
-    edop(ipop[e.e_addr & 3]);
+    zedop(ipop[e.e_addr & 3]);
 }
 
 // The first byte of ldp: ED for hl, the index prefix for ix and iy.
@@ -772,12 +662,12 @@ static void doldp()
         if (!ishxy(&s))
             bad("Second argument: must be HL, IX, or IY.");
         ldpop((int)s.e_addr, 0x65);
-        word(&d);
+        zword(&d);
     } else if (d.e_mode == ZR_PAIR && s.e_mode == ZM_PEXP) {
         if (!ishxy(&d))
             bad(mhlxy1);
         ldpop((int)d.e_addr, 0x6D);
-        word(&s);
+        zword(&s);
     } else if (isparen(d.e_mode) && isrr(&s, 2)) {
         ldpop(ldpind(&d, "First argument: (HL+D, (IX+D), and (IY+D) are invalid.",
                      "First argument: must be (HL), (IX), or (IY)."), 0x64);
@@ -801,8 +691,8 @@ static void dolcall(int op)
         return;
     }
     outabs1((uint32_t)op);
-    word(&a);
-    byte(&p);
+    zword(&a);
+    zbyte(&p, 0);
 }
 
 // The processor modes that lack a row, with their texts; the row is still encoded.
@@ -853,9 +743,9 @@ void machine(opentry* op)
     case T_LD: doload(); break;
     case T_CALL: docall(v); break;
     case T_JP: dojp(v); break;
-    case T_JR:
-    case T_DJNZ: dojr(v, type); break;
-    case T_RET: doret(v); break;
+    case T_JR: zjr(v, rabcond, mccreq); break;
+    case T_DJNZ: zjr(v, nullptr, nullptr); break;
+    case T_RET: zret(v, rabcond, mccreq); break;
     case T_BIT: dobit(v); break;
     case T_INC:
     case T_DEC: doincdec(v); break;
@@ -871,19 +761,25 @@ void machine(opentry* op)
     case T_OUT: doinout(type); break;
     case T_ROT: dorot(v); break;
     case T_RST: dorst(); break;
-    case T_IM: doim(); break;
+    case T_IM: zim("Values of 0, 1, and 2 are valid."); break;
     case T_INH:
     case T_MUL:
     case T_INHZ: outabs1((uint32_t)v); break;
     case T_ED:
     case T_EDR:
     case T_EDZ:
-    case T_EDH: edop(v); break;
+    case T_EDH: zedop(v); break;
     case T_IN0:
-    case T_OUT0: doinout0(type); break;
+    case T_OUT0:
+        if (!zinout0(type == T_IN0, port0))
+            bad();
+        break;
     case T_MLT: domlt(); break;
     case T_TST: dotst(); break;
-    case T_TSTIO: dotstio(v); break;
+    case T_TSTIO:
+        if (!ztstio(v))
+            bad();
+        break;
     case T_BOOL: dobool(v); break;
     case T_IPSET: doipset(); break;
     case T_LDP: doldp(); break;
