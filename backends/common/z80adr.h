@@ -69,6 +69,8 @@ void zexpr(expval* e);              // a plain expression
 void zedop(int b);                  // | ED | b |
 void zword(expval* e);              // a 16-bit value (mode 0)
 void zbyte(expval* e, int mode);    // an 8-bit value with the output mode
+int zjpcc(int op, const mchreg4* conds);   // 1 when jp cc,nn was written
+int zadd16(int kind, int rd, const expval* s, int pairmode, const char* idxmsg);
 void zjr(int op, const mchreg4* conds, const char* ccmsg);  // jr (conds) and djnz (null)
 void zret(int op, const mchreg4* conds, const char* msg);
 void zim(const char* msg);

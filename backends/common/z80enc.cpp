@@ -42,6 +42,44 @@ void zbyte(expval* e, int mode)
     outrel1(e, mode);
 }
 
+// jp cc,nn | 11 ccc 010 | nn |: 1 when a condition and its comma were written, 0 otherwise.
+int zjpcc(int op, const mchreg4* conds)
+{
+    int c = zcond(conds);
+    if (c < 0)
+        return 0;
+    expval e;
+    zexpr(&e);
+    outabs1((uint32_t)(op | c << 3));
+    zword(&e);
+    return 1;
+}
+
+// add hl,ss | 00 ss1 001 |, add ix,pp behind DD or FD (ix in the hl position), adc hl,ss
+// | ED 01 ss1 010 |, sbc hl,ss | ED 01 ss0 010 |. kind 0 add, 1 adc, 2 sbc; rd the first
+// operand's pair value, s the second operand, its pairs read as mode pairmode. Returns 1 for an
+// add, 2 for an ED form, 0 when refused ('a', idxmsg for adc or sbc with an index register).
+int zadd16(int kind, int rd, const expval* s, int pairmode, const char* idxmsg)
+{
+    int rs = (int)s->e_addr;
+    if (rd >= 5 && kind != 0) {
+        errmsg('a', idxmsg);
+        return 0;
+    }
+    if (s->e_mode != pairmode || !(rd == 2 || rd >= 5) || (rs >= 2 && rs != 3 && rs != rd)) {
+        errmsg('a', "Invalid Addressing Mode.");
+        return 0;
+    }
+    int ss = rs == rd ? 2 : rs;
+    if (kind == 0) {
+        ixprefix(rd);
+        outabs1((uint32_t)(0x09 | ss << 4));
+        return 1;
+    }
+    zedop((kind == 1 ? 0x4A : 0x42) | ss << 4);
+    return 2;
+}
+
 // | op | d |: jr takes an optional condition, of which only NZ Z NC C exist (ccmsg otherwise,
 // and the plain jr); djnz (conds null) none. The displacement counts from the byte after it.
 void zjr(int op, const mchreg4* conds, const char* ccmsg)

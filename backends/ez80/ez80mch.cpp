@@ -450,22 +450,8 @@ static void doarith(int op, int type)
         bad();
         return;
     }
-    int rd = (int)d.e_addr, rs = (int)s.e_addr;
-    if (rd >= 5 && type != T_ADD) {
-        bad("ADC and SUBC are invalid.");
-        return;
-    }
-    if (s.e_mode != ZM_RR || !(rd == 2 || rd >= 5) || (rs >= 2 && rs != 3 && rs != rd)) {
-        bad();
-        return;
-    }
-    int ss = rs == rd ? 2 : rs;
-    if (type == T_ADD) {
-        ixprefix(rd);
-        outabs1((uint32_t)(0x09 | ss << 4));
-    } else {
-        zedop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
-    }
+    int kind = type == T_ADD ? 0 : type == T_ADC ? 1 : 2;
+    zadd16(kind, (int)d.e_addr, &s, ZM_RR, "ADC and SUBC are invalid.");
 }
 
 // and cp or xor sub: src or a,src.

@@ -283,14 +283,9 @@ static void docall(int op)
 
 static void dojp(int op)
 {
-    int c = zcond(rabcond);
-    expval e;
-    if (c >= 0) {
-        zexpr(&e);
-        outabs1((uint32_t)(op | c << 3));
-        zword(&e);
+    if (zjpcc(op, rabcond))
         return;
-    }
+    expval e;
     parseop(&e);
     int m = e.e_mode;
     if (m == ZM_EXPR) {
@@ -378,22 +373,8 @@ static void doarith(int op, int type)
         bad();
         return;
     }
-    int rd = (int)d.e_addr, rs = (int)s.e_addr;
-    if (rd >= 5 && type != T_ADD) {
-        bad("Only valid with ADD.");
-        return;
-    }
-    if (s.e_mode != ZR_PAIR || !(rd == 2 || rd >= 5) || (rs >= 2 && rs != 3 && rs != rd)) {
-        bad();
-        return;
-    }
-    int ss = rs == rd ? 2 : rs;
-    if (type == T_ADD) {
-        ixprefix(rd);
-        outabs1((uint32_t)(0x09 | ss << 4));
-    } else {
-        zedop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
-    }
+    int kind = type == T_ADD ? 0 : type == T_ADC ? 1 : 2;
+    zadd16(kind, (int)d.e_addr, &s, ZR_PAIR, "Only valid with ADD.");
 }
 
 // and, or, sub, xor, cp: one operand or "a," and one; the Rabbit's and/or hl,de | DC | EC |.

@@ -123,14 +123,9 @@ static void docall(int op)
 
 static void dojp(int op)
 {
-    int c = zcond(zrcond);
-    expval e;
-    if (c >= 0) {
-        zexpr(&e);
-        outabs1((uint32_t)(op | c << 3));
-        zword(&e);
+    if (zjpcc(op, zrcond))
         return;
-    }
+    expval e;
     parseop(&e);
     int m = e.e_mode;
     if (m == ZM_EXPR) {
@@ -200,7 +195,7 @@ static void doarith(int op, int type)
         bad();
         return;
     }
-    int rd = (int)d.e_addr, rs = (int)s.e_addr;
+    int rd = (int)d.e_addr;
     if (cpumode == CPU_ZXN && type == T_ADD && rd <= 2) {
         if (isr(&s, 7)) {
             zedop(0x31 + (2 - rd));      // hl 0x31, de 0x32, bc 0x33
@@ -212,22 +207,9 @@ static void doarith(int op, int type)
             return;
         }
     }
-    if (rd >= 5 && type != T_ADD) {
-        bad("Only valid with ADD.");
-        return;
-    }
-    if (s.e_mode != ZM_RR || !(rd == 2 || rd >= 5) || (rs >= 2 && rs != 3 && rs != rd)) {
-        bad();
-        return;
-    }
-    int ss = rs == rd ? 2 : rs;
-    if (type == T_ADD) {
-        ixprefix(rd);
-        outabs1((uint32_t)(0x09 | ss << 4));
-    } else {
+    int kind = type == T_ADD ? 0 : type == T_ADC ? 1 : 2;
+    if (zadd16(kind, rd, &s, ZM_RR, "Only valid with ADD.") == 2)
         z80only();
-        zedop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
-    }
 }
 
 // and cp or xor sub, and the rotates: one operand or "a," and one operand.
