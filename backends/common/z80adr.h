@@ -73,6 +73,7 @@ int zjpcc(int op, const mchreg4* conds);   // 1 when jp cc,nn was written
 int zadd16(int kind, int rd, const expval* s, int pairmode, const char* idxmsg);
 void zjr(int op, const mchreg4* conds, const char* ccmsg);  // jr (conds) and djnz (null)
 void zret(int op, const mchreg4* conds, const char* msg);
+int zrstval(const char* msg);      // 0x00-0x38, or -1 when refused
 void zim(const char* msg);
 int zinout0(int in, void (*port)(expval* e));   // 1 when encoded, 0 for another form
 int ztstio(int op);                             // 1 when encoded

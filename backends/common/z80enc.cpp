@@ -114,6 +114,21 @@ void zret(int op, const mchreg4* conds, const char* msg)
     refuseop('a', msg);
 }
 
+// The vector of rst | 11 ttt 111 |: an absolute value whose low 16 bits are 0x00, 0x08, ...
+// 0x38; another value reports msg and gives -1.
+int zrstval(const char* msg)
+{
+    expval e;
+    zexpr(&e);
+    needabs(&e);
+    uint32_t v = e.e_addr & 0xFFFF;
+    if (v > 0x38 || (v & 7) != 0) {
+        errmsg('a', msg);
+        return -1;
+    }
+    return (int)v;
+}
+
 // im 0/1/2 | ED 46 | ED 56 | ED 5E |; another mode reports msg and gives mode 0.
 void zim(const char* msg)
 {

@@ -540,20 +540,12 @@ static void dorot(int op)
 // refused value still writes its byte, so that no address moves, and lists no count.
 static void dorst()
 {
-    expval e;
-    zexpr(&e);
-    needabs(&e);
-    uint32_t v = e.e_addr & 0xFFFF;
-    if (v > 0x38 || (v & 7) != 0) {
-        bad("Allowed values: N * 0x08, N = 0 -> 7.");
-        v = 0;
-        if (cpumode == CPU_RAB)
-            lstcycles = 0xFE;
-    } else if (cpumode == CPU_RAB && (v == 0x00 || v == 0x08 || v == 0x30)) {
+    int v = zrstval("Allowed values: N * 0x08, N = 0 -> 7.");
+    if (cpumode == CPU_RAB && (v == 0x00 || v == 0x08 || v == 0x30))
         bad("Rabbit 2000/3000: 0x00, 0x08, and 0x30 are not allowed");
+    if (cpumode == CPU_RAB && (v < 0 || v == 0x00 || v == 0x08 || v == 0x30))
         lstcycles = 0xFE;
-    }
-    outabs1(0xC7 | v);
+    outabs1((uint32_t)(0xC7 | (v < 0 ? 0 : v)));
 }
 
 static void domlt()

@@ -315,15 +315,8 @@ static void doinout(int type)
 
 static void dorst()
 {
-    expval e;
-    zexpr(&e);
-    needabs(&e);
-    uint32_t v = e.e_addr & 0xFFFF;
-    if (v > 0x38 || (v & 7) != 0) {
-        errmsg('a', "Allowed values: N * 0x08, N = 0 -> 7.");
-        v = 0;
-    }
-    outabs1(0xC7 | v);
+    int v = zrstval("Allowed values: N * 0x08, N = 0 -> 7.");
+    outabs1((uint32_t)(0xC7 | (v < 0 ? 0 : v)));
 }
 
 static void domlt()
