@@ -76,6 +76,8 @@
 	ld	(0x1234),a
 	altd
 	ld	eir,a
+	ioi
+	ld	iir,a
 	ioe
 	ld	a,xpc
 	altd
@@ -86,6 +88,8 @@
 	ld	ix,(0x1234)
 	altd
 	ld	ix,(sp+2)
+	ioi
+	ld	iy,(sp+2)
 	ioi
 	ld	hl,(sp+2)
 	altd
@@ -108,6 +112,8 @@
 	ld	hl,iy
 	altd
 	ld	ix,hl
+	ioe
+	ld	iy,hl
 	ioe
 	ld	de',bc
 	altd
