@@ -652,7 +652,7 @@ static void doldp()
     }
 }
 
-// lcall xpc,mn / ljp xpc,mn: | op | mn | xpc |.
+// lcall xpc,mn / ljp xpc,mn: | op | mn | xpc |. A page beyond 8 bits is reported ('v').
 static void dolcall(int op)
 {
     expval p, a;
@@ -665,7 +665,7 @@ static void dolcall(int op)
     }
     outabs1((uint32_t)op);
     zword(&a);
-    zbyte(&p, 0);
+    zbyte(&p, RM_UNSIGNED);
 }
 
 // The processor modes that lack a row, with their texts; the row is still encoded.

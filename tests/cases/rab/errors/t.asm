@@ -55,6 +55,8 @@
 	ldp	hl,(de)
 	ldp	a,b
 	lcall	a,0
+	ljp	0x100,0
+	lcall	-1,0
 	bit	8,a
 	call	nz,0
 	mlt	bc
