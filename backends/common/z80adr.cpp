@@ -85,7 +85,9 @@ static int zdix(expval* e)
     const z80regtab* t = nullptr;
     int v = zfind(zcol->zc_paren, &t);
     int m = ZM_BAD;
-    if (v < 0 || t->zt_mode != ZM_RR) {
+    // The pairs are the table allowed in parentheses that is not the 8-bit one (their mode code
+    // differs by column: the Rabbit reads af as mode 33 and the pairs as 34).
+    if (v < 0 || t->zt_paren != 0 || t->zt_mode == ZM_R8) {
         zreport('a', zcol->zc_dixnone);
         zskip();
         return setmode(e, m);

@@ -12,7 +12,7 @@ enum {
     ZM_IMM = 30,    // '#' expression
     ZM_R8 = 31,     // b c d e h l a: 0-5, 7
     ZM_SPEC = 32,   // special register (i 0x47, r 0x4F, ...)
-    ZM_RR = 33,     // register pair: bc 0, de 1, hl 2, sp 3, ix 5, iy 6
+    ZM_RR = 33,     // register pair: bc 0, de 1, hl 2, sp 3, ix 5, iy 6 (Rabbit: af)
     ZM_AF = 34,     // af / af' (Rabbit: a pair)
     ZM_ALT = 35,    // Rabbit: af' bc' de' hl'
     ZM_IXH = 37,    // ixh ixl
@@ -62,6 +62,21 @@ int rform(int pfx, int op, expval* e, int immok);
 // merge mode (a bit number that may be relocatable, merged into bits 3-5).
 int rformm(int pfx, int op, expval* e, expval* b, int mode);
 void zpfx(int b);           // writes a prefix byte and notes it in zpfxseen
+
+// Encoder steps the back ends share (z80enc.cpp).
+int zcond(const mchreg4* conds);    // an optional condition and its comma; -1 when none
+void zexpr(expval* e);              // a plain expression
+void zedop(int b);                  // | ED | b |
+void zword(expval* e);              // a 16-bit value (mode 0)
+void zbyte(expval* e, int mode);    // an 8-bit value with the output mode
+int zjpcc(int op, const mchreg4* conds);   // 1 when jp cc,nn was written
+int zadd16(int kind, int rd, const expval* s, int pairmode, const char* idxmsg);
+void zjr(int op, const mchreg4* conds, const char* ccmsg);  // jr (conds) and djnz (null)
+void zret(int op, const mchreg4* conds, const char* msg);
+int zrstval(const char* msg);      // 0x00-0x38, or -1 when refused
+void zim(const char* msg);
+int zinout0(int in, void (*port)(expval* e));   // 1 when encoded, 0 for another form
+int ztstio(int op);                             // 1 when encoded
 
 // Cycle chain (cycdef of bkcom.h): pages 1-4 (CB, DD, ED, FD) are indexed by the second code
 // byte, pages 5 and 6 (DD CB, FD CB) by the fourth, the opcode behind the displacement.

@@ -41,18 +41,6 @@ static void sfxnone()
         bad("Opcode suffixes are invalid.");
 }
 
-static void edop(int b)
-{
-    zpfx(0xED);
-    outabs1((uint32_t)b);
-}
-
-static void byte(expval* e)
-{
-    e->e_mode = 1;
-    outrel1(e, 0);
-}
-
 static void disp(expval* e)
 {
     e->e_mode = 1;
@@ -107,27 +95,6 @@ static int ishalf(const expval* e)
 static int halflow(const expval* e) { return e->e_addr == 8 || e->e_addr == 10; }
 static int halfpfx(const expval* e) { return e->e_addr <= 8 ? 0xDD : 0xFD; }
 
-// An optional condition and its comma; -1 when none is written.
-static int cond()
-{
-    char* save = lineptr;
-    int c = kwfinda4(ezrcond);
-    if (c != 0) {
-        int n = nextnb();
-        if (n == ',')
-            return c & 0xFF;
-        backch(n);
-    }
-    lineptr = save;
-    return -1;
-}
-
-static void expr(expval* e)
-{
-    expclear(e);
-    evalexp(e);
-}
-
 // Step 1: the suffix as a prefix byte (0 none, 1 jp decides later), or -1 for a refused one.
 static int sfxprefix(int type, int value)
 {
@@ -179,7 +146,7 @@ static void ldspec(expval* d, expval* s)
         } else if (dh && isimm(s)) {
             zpfx(halfpfx(d));
             outabs1(halflow(d) ? 0x2E : 0x26);
-            byte(s);
+            zbyte(s, 0);
         } else if (o->e_mode == ZM_R8 && (o->e_addr == 4 || o->e_addr == 5)) {
             bad("H and L are invalid.");
         } else if (o->e_mode == ZM_R8) {
@@ -197,17 +164,17 @@ static void ldspec(expval* d, expval* s)
         if (s->e_addr != 7)
             bad("Second argument must be A.");
         else
-            edop(d->e_addr == 11 ? 0x6D : (int)d->e_addr);
+            zedop(d->e_addr == 11 ? 0x6D : (int)d->e_addr);
     } else if (d->e_mode == ZM_R8 && s->e_mode == ZM_SPEC) {
         // ld a,i 57, ld a,r 5F, ld a,mb 6E
         if (d->e_addr != 7)
             bad("Second argument must be A.");
         else
-            edop(s->e_addr == 11 ? 0x6E : (int)s->e_addr + 0x10);
+            zedop(s->e_addr == 11 ? 0x6E : (int)s->e_addr + 0x10);
     } else if (d->e_mode == ZM_SPEC && d->e_addr == 0x47 && isrr(s, 2)) {
-        edop(0xC7);
+        zedop(0xC7);
     } else if (isrr(d, 2) && s->e_mode == ZM_SPEC && s->e_addr == 0x47) {
-        edop(0xD7);
+        zedop(0xD7);
     } else {
         bad();
     }
@@ -247,7 +214,7 @@ static void doload()
     } else if (md == ZM_R8 && isimm(&s)) {
         sfxnone();
         outabs1((uint32_t)(0x06 | rd << 3));
-        byte(&s);
+        zbyte(&s, 0);
     } else if (rd == 7 && md == ZM_R8 && ms == ZM_PEXP) {
         sfxlil();
         outabs1(0x3A);
@@ -259,12 +226,12 @@ static void doload()
         sfxsl();
         // ld rr,(hl): ED 07/17/27, ix 37, iy 31
         if (nosp(&d))
-            edop(d.e_addr == 5 ? 0x37 : d.e_addr == 6 ? 0x31 : 0x07 | rd << 4);
+            zedop(d.e_addr == 5 ? 0x37 : d.e_addr == 6 ? 0x31 : 0x07 | rd << 4);
     } else if (md == ZM_PHL && ms == ZM_RR) {
         sfxsl();
         // ld (hl),rr: ED 0F/1F/2F, ix 3F, iy 3E
         if (nosp(&s))
-            edop(s.e_addr == 5 ? 0x3F : s.e_addr == 6 ? 0x3E : 0x0F | (int)s.e_addr << 4);
+            zedop(s.e_addr == 5 ? 0x3F : s.e_addr == 6 ? 0x3E : 0x0F | (int)s.e_addr << 4);
     } else if (md == ZM_RR && isidx(ms)) {
         sfxsl();
         if (nosp(&d)) {
@@ -290,7 +257,7 @@ static void doload()
             ixprefix(rr);
             outabs1(0x2A);
         } else {
-            edop(0x4B | rr << 4);
+            zedop(0x4B | rr << 4);
         }
         adrout(&s);
     } else if (md == ZM_PEXP && ms == ZM_RR) {
@@ -300,7 +267,7 @@ static void doload()
             ixprefix(rr);
             outabs1(0x22);
         } else {
-            edop(0x43 | rr << 4);
+            zedop(0x43 | rr << 4);
         }
         adrout(&d);
     } else if (md == ZM_PEXP && isr(&s, 7)) {
@@ -316,7 +283,7 @@ static void doload()
         if (p != md)
             disp(&d);
         if (ms != ZM_R8)
-            byte(&s);
+            zbyte(&s, 0);
     } else if ((md == ZM_PRR + 0 || md == ZM_PRR + 1) && isr(&s, 7)) {
         sfxsl();
         outabs1(md == ZM_PRR ? 0x02 : 0x12);
@@ -336,9 +303,9 @@ static void doload()
 // call [cc,]nn: Z80 mode 24 bits for .il, else 16 in the page; ADL mode 16 bits for .is.
 static void docall(int op)
 {
-    int c = cond();
+    int c = zcond(ezrcond);
     expval e;
-    expr(&e);
+    zexpr(&e);
     outabs1(c < 0 ? 0xCD : (uint32_t)(op | c << 3));
     e.e_mode = 1;
     if (z80mode) {
@@ -357,10 +324,10 @@ static void docall(int op)
 // jp [cc,]nn and jp (hl) / (ix) / (iy).
 static void dojp(int op)
 {
-    int c = cond();
+    int c = zcond(ezrcond);
     expval e;
     if (c >= 0)
-        expr(&e);
+        zexpr(&e);
     else
         parseop(&e);
     int m = c >= 0 ? (int)ZM_EXPR : (int)e.e_mode;
@@ -396,43 +363,11 @@ static void dojp(int op)
     }
 }
 
-// | op | d |: the displacement from the byte after it.
-static void dojr(int op, int type)
-{
-    if (type == T_JR) {
-        int c = cond();
-        if (c >= 4)
-            bad("PE, PO, P, and M are invalid.");
-        else if (c >= 0)
-            op = 0x20 | c << 3;
-    }
-    expval e;
-    expr(&e);
-    outabs1((uint32_t)op);
-    mchbr8(&e);
-}
-
-static void doret(int op)
-{
-    if (!hasmore()) {
-        outabs1(0xC9);
-        return;
-    }
-    char* save = lineptr;
-    int c = kwfinda4(ezrcond);
-    if (c != 0 && !hasmore()) {
-        outabs1((uint32_t)(op | (c & 0xFF) << 3));
-        return;
-    }
-    lineptr = save;
-    refuseop('a', "Invalid condition code.");
-}
-
 //  | CB | 01 bbb rrr | and | DD CB d 01 bbb 110 |: the bit number merged into bits 3-5.
 static void dobit(int op)
 {
     expval b, s;
-    expr(&b);
+    zexpr(&b);
     chkcomma(1);
     parseop(&s);
     if (b.e_flag == 0 && b.e_baseptr == nullptr)
@@ -515,22 +450,8 @@ static void doarith(int op, int type)
         bad();
         return;
     }
-    int rd = (int)d.e_addr, rs = (int)s.e_addr;
-    if (rd >= 5 && type != T_ADD) {
-        bad("ADC and SUBC are invalid.");
-        return;
-    }
-    if (s.e_mode != ZM_RR || !(rd == 2 || rd >= 5) || (rs >= 2 && rs != 3 && rs != rd)) {
-        bad();
-        return;
-    }
-    int ss = rs == rd ? 2 : rs;
-    if (type == T_ADD) {
-        ixprefix(rd);
-        outabs1((uint32_t)(0x09 | ss << 4));
-    } else {
-        edop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
-    }
+    int kind = type == T_ADD ? 0 : type == T_ADC ? 1 : 2;
+    zadd16(kind, (int)d.e_addr, &s, ZM_RR, "ADC and SUBC are invalid.");
 }
 
 // and cp or xor sub: src or a,src.
@@ -609,29 +530,13 @@ static void doinout(int type)
         outabs1(type == T_IN ? 0xDB : 0xD3);
         port(p);
     } else if (p->e_mode == ZM_PR8 + 1 || p->e_mode == ZM_PRR + 0) {
-        edop((type == T_IN ? 0x40 : 0x41) | (int)(r->e_addr & 7) << 3);
+        zedop((type == T_IN ? 0x40 : 0x41) | (int)(r->e_addr & 7) << 3);
     } else {
         bad();
     }
 }
 
 // in0 r,(n) | ED 00 rrr 000 | n |;  out0 (n),r | ED 00 rrr 001 | n |.
-static void doinout0(int type)
-{
-    expval d, s;
-    parseop(&d);
-    chkcomma(1);
-    parseop(&s);
-    expval* r = type == T_IN0 ? &d : &s;
-    expval* p = type == T_IN0 ? &s : &d;
-    if (r->e_mode == ZM_R8 && p->e_mode == ZM_PEXP) {
-        edop((type == T_IN0 ? 0x00 : 0x01) | (int)(r->e_addr & 7) << 3);
-        port(p);
-    } else {
-        bad();
-    }
-}
-
 static void dorot(int op)
 {
     expval e;
@@ -644,27 +549,8 @@ static void dorot(int op)
 
 static void dorst()
 {
-    expval e;
-    expr(&e);
-    needabs(&e);
-    uint32_t v = e.e_addr & 0xFFFF;
-    if (v > 0x38 || (v & 7) != 0) {
-        bad("Valid RST values are N * 0x08, N = 0 -> 7.");
-        v = 0;
-    }
-    outabs1(0xC7 | v);
-}
-
-static void doim()
-{
-    expval e;
-    expr(&e);
-    needabs(&e);
-    static const uint8_t imop[3] = {0x46, 0x56, 0x5E};
-    uint32_t v = e.e_addr;
-    if (!rngchk((int32_t)v, 0, 2, 'a', "Valid interrupt modes are 0, 1, and 2."))
-        v = 0;
-    edop(imop[v]);
+    int v = zrstval("Valid RST values are N * 0x08, N = 0 -> 7.");
+    outabs1((uint32_t)(0xC7 | (v < 0 ? 0 : v)));
 }
 
 static void domlt()
@@ -674,7 +560,7 @@ static void domlt()
     if (e.e_mode == ZM_RR && e.e_addr <= 3) {
         if (e.e_addr != 3 && sfx != SX_NONE)
             bad("Only SP allows .S and .L suffixes.");
-        edop(0x4C | (int)e.e_addr << 4);
+        zedop(0x4C | (int)e.e_addr << 4);
     } else {
         bad();
     }
@@ -695,25 +581,13 @@ static void dotst()
     }
     if (e.e_mode == ZM_R8) {
         sfxnone();
-        edop(0x04 | (int)(e.e_addr & 7) << 3);
+        zedop(0x04 | (int)(e.e_addr & 7) << 3);
     } else if (e.e_mode == ZM_PHL) {
-        edop(0x34);
+        zedop(0x34);
     } else if (isimm(&e)) {
         sfxnone();
-        edop(0x64);
-        byte(&e);
-    } else {
-        bad();
-    }
-}
-
-static void dotstio(int op)
-{
-    expval e;
-    parseop(&e);
-    if (isimm(&e)) {
-        edop(op);
-        byte(&e);
+        zedop(0x64);
+        zbyte(&e, 0);
     } else {
         bad();
     }
@@ -729,7 +603,7 @@ static int idxdisp(expval* e)
     if (!hasmore())
         refuseop('a', "Missing argument ?");
     else
-        expr(e);
+        zexpr(e);
     return x & 0xFF;
 }
 
@@ -756,7 +630,7 @@ static void dolea()
         b = iy ? 0x54 : 0x32;
     else
         b = iy ? 0x33 : 0x55;
-    edop(b);
+    zedop(b);
     disp(&s);
 }
 
@@ -772,7 +646,7 @@ static void dopea(int op)
         bad();
         return;
     }
-    edop(op + (x == 6));
+    zedop(op + (x == 6));
     disp(&s);
 }
 
@@ -781,7 +655,7 @@ static void domode(int v)
 {
     if (hasmore()) {
         expval e;
-        expr(&e);
+        zexpr(&e);
         needabs(&e);
         z80mode = (e.e_addr != 0) == (v == 1);
     } else {
@@ -907,9 +781,9 @@ void machine(opentry* op)
     case T_LD: doload(); break;
     case T_CALL: docall(v); break;
     case T_JP: dojp(v); break;
-    case T_JR:
-    case T_DJNZ: dojr(v, type); break;
-    case T_RET: doret(v); break;
+    case T_JR: zjr(v, ezrcond, "PE, PO, P, and M are invalid."); break;
+    case T_DJNZ: zjr(v, nullptr, nullptr); break;
+    case T_RET: zret(v, ezrcond, "Invalid condition code."); break;
     case T_BIT: dobit(v); break;
     case T_INC:
     case T_DEC: doincdec(v); break;
@@ -923,16 +797,22 @@ void machine(opentry* op)
     case T_IN:
     case T_OUT: doinout(type); break;
     case T_IN0:
-    case T_OUT0: doinout0(type); break;
+    case T_OUT0:
+        if (!zinout0(type == T_IN0, port))
+            bad();
+        break;
     case T_ROT: dorot(v); break;
     case T_RST: dorst(); break;
-    case T_IM: doim(); break;
+    case T_IM: zim("Valid interrupt modes are 0, 1, and 2."); break;
     case T_INH: outabs1((uint32_t)v); break;
     case T_ED:
-    case T_EDX: edop(v); break;
+    case T_EDX: zedop(v); break;
     case T_MLT: domlt(); break;
     case T_TST: dotst(); break;
-    case T_TSTIO: dotstio(v); break;
+    case T_TSTIO:
+        if (!ztstio(v))
+            bad();
+        break;
     case T_LEA: dolea(); break;
     case T_PEA: dopea(v); break;
     case T_MODE: domode(v); break;

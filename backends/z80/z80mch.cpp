@@ -24,23 +24,7 @@ static void bad(const char* text = mbad) { errmsg('a', text); }
 // A form with a prefix byte, or another Z80 extension, is not in the 8080 or 8085.
 static void z80only() { fmask &= (uint8_t)~(V80 | V85 | V85X); }
 
-static void edop(int b)
-{
-    zpfx(0xED);
-    outabs1((uint32_t)b);
-}
-
-static void word(expval* e)
-{
-    e->e_mode = 1;
-    outrel2(e, 0);
-}
-
-static void byte(expval* e)
-{
-    e->e_mode = 1;
-    outrel1(e, 0);
-}
+static void port0(expval* e) { zbyte(e, 0); }
 
 static void disp(expval* e)
 {
@@ -52,27 +36,6 @@ static int isimm(const expval* e) { return e->e_mode == ZM_IMM || e->e_mode == Z
 static int isr(const expval* e, int r) { return e->e_mode == ZM_R8 && (int)e->e_addr == r; }
 static int isrr(const expval* e, int rr) { return e->e_mode == ZM_RR && (int)e->e_addr == rr; }
 static int isidx(int m) { return m == ZM_PIX || m == ZM_PIY; }
-
-// An optional condition and its comma; -1 when none is written.
-static int cond()
-{
-    char* save = lineptr;
-    int c = kwfinda4(zrcond);
-    if (c != 0) {
-        int n = nextnb();
-        if (n == ',')
-            return c & 0xFF;
-        backch(n);
-    }
-    lineptr = save;
-    return -1;
-}
-
-static void expr(expval* e)
-{
-    expclear(e);
-    evalexp(e);
-}
 
 //  ld: | 01 rr 000 | r r' in 01 ddd sss | n in 00 rrr 110 | ...
 static void doload()
@@ -90,24 +53,24 @@ static void doload()
             rform(0, 0x40 | rd << 3, &s, 0);
         } else if (isimm(&s)) {
             outabs1((uint32_t)(0x06 | rd << 3));
-            byte(&s);
+            zbyte(&s, 0);
         } else if (rd == 7 && ms == ZM_PEXP) {
             outabs1(0x3A);
-            word(&s);
+            zword(&s);
         } else if (rd == 7 && (ms == ZM_PRR + 0 || ms == ZM_PRR + 1)) {
             outabs1(ms == ZM_PRR ? 0x0A : 0x1A);
         } else if (rd == 7 && ms == ZM_SPEC) {
             z80only();
-            edop((int)s.e_addr + 0x10);     // ld a,i 0x57; ld a,r 0x5F
+            zedop((int)s.e_addr + 0x10);     // ld a,i 0x57; ld a,r 0x5F
         } else {
             bad();
         }
     } else if (md == ZM_SPEC && isr(&s, 7)) {
         z80only();
-        edop((int)d.e_addr);
+        zedop((int)d.e_addr);
     } else if (md == ZM_RR && isimm(&s)) {
         outabs1((uint32_t)(0x01 | ixprefix((int)d.e_addr) << 4));
-        word(&s);
+        zword(&s);
     } else if (md == ZM_RR && ms == ZM_PEXP) {
         int rr = (int)d.e_addr;
         if (rr == 2 || rr >= 5) {
@@ -115,9 +78,9 @@ static void doload()
             outabs1(0x2A);
         } else {
             z80only();
-            edop(0x4B | rr << 4);
+            zedop(0x4B | rr << 4);
         }
-        word(&s);
+        zword(&s);
     } else if (md == ZM_PEXP && ms == ZM_RR) {
         int rr = (int)s.e_addr;
         if (rr == 2 || rr >= 5) {
@@ -125,12 +88,12 @@ static void doload()
             outabs1(0x22);
         } else {
             z80only();
-            edop(0x43 | rr << 4);
+            zedop(0x43 | rr << 4);
         }
-        word(&d);
+        zword(&d);
     } else if (md == ZM_PEXP && isr(&s, 7)) {
         outabs1(0x32);
-        word(&d);
+        zword(&d);
     } else if ((md == ZM_PRR + 0 || md == ZM_PRR + 1) && isr(&s, 7)) {
         outabs1(md == ZM_PRR ? 0x02 : 0x12);
     } else if ((md == ZM_PHL || isidx(md)) && (ms == ZM_R8 || isimm(&s))) {
@@ -140,7 +103,7 @@ static void doload()
         if (p != md)
             disp(&d);
         if (ms != ZM_R8)
-            byte(&s);
+            zbyte(&s, 0);
     } else if (isrr(&d, 3) && ms == ZM_RR && (s.e_addr == 2 || s.e_addr >= 5)) {
         ixprefix((int)s.e_addr);
         outabs1(0xF9);
@@ -151,78 +114,40 @@ static void doload()
 
 static void docall(int op)
 {
-    int c = cond();
+    int c = zcond(zrcond);
     expval e;
-    expr(&e);
+    zexpr(&e);
     outabs1(c < 0 ? 0xCD : (uint32_t)(op | c << 3));
-    word(&e);
+    zword(&e);
 }
 
 static void dojp(int op)
 {
-    int c = cond();
-    expval e;
-    if (c >= 0) {
-        expr(&e);
-        outabs1((uint32_t)(op | c << 3));
-        word(&e);
+    if (zjpcc(op, zrcond))
         return;
-    }
+    expval e;
     parseop(&e);
     int m = e.e_mode;
     if (m == ZM_EXPR) {
         outabs1(0xC3);
-        word(&e);
+        zword(&e);
     } else if (m == ZM_PHL) {
         outabs1(0xE9);
     } else if (isidx(m) && e.e_addr == 0 && e.e_baseptr == nullptr && e.e_flag == 0) {
         ixprefix(m);
         outabs1(0xE9);
     } else if (m == ZM_PR8 + 1 && cpumode == CPU_ZXN) {
-        edop(0x98);
+        zedop(0x98);
     } else {
         bad();
     }
-}
-
-// | op | d |: the displacement from the byte after it.
-static void dojr(int op, int type)
-{
-    if (type == T_JR) {
-        int c = cond();
-        if (c >= 4) {
-            errmsg('a', "Condition code required.");
-        } else if (c >= 0) {
-            op = 0x20 | c << 3;
-        }
-    }
-    expval e;
-    expr(&e);
-    outabs1((uint32_t)op);
-    mchbr8(&e);
-}
-
-static void doret(int op)
-{
-    if (!hasmore()) {
-        outabs1(0xC9);
-        return;
-    }
-    char* save = lineptr;
-    int c = kwfinda4(zrcond);
-    if (c != 0 && !hasmore()) {
-        outabs1((uint32_t)(op | (c & 0xFF) << 3));
-        return;
-    }
-    lineptr = save;
-    refuseop('a', "Require condition code NZ, Z, NC, or C.");
 }
 
 //  | CB | 01 bbb rrr | and | DD CB d 01 bbb 110 |
 static void dobit(int op)
 {
     expval b, s;
-    expr(&b);
+    zexpr(&b);
     needabs(&b);
     chkcomma(1);
     parseop(&s);
@@ -270,34 +195,21 @@ static void doarith(int op, int type)
         bad();
         return;
     }
-    int rd = (int)d.e_addr, rs = (int)s.e_addr;
+    int rd = (int)d.e_addr;
     if (cpumode == CPU_ZXN && type == T_ADD && rd <= 2) {
         if (isr(&s, 7)) {
-            edop(0x31 + (2 - rd));      // hl 0x31, de 0x32, bc 0x33
+            zedop(0x31 + (2 - rd));      // hl 0x31, de 0x32, bc 0x33
             return;
         }
         if (isimm(&s)) {
-            edop(0x34 + (2 - rd));      // hl 0x34, de 0x35, bc 0x36
-            word(&s);
+            zedop(0x34 + (2 - rd));      // hl 0x34, de 0x35, bc 0x36
+            zword(&s);
             return;
         }
     }
-    if (rd >= 5 && type != T_ADD) {
-        bad("Only valid with ADD.");
-        return;
-    }
-    if (s.e_mode != ZM_RR || !(rd == 2 || rd >= 5) || (rs >= 2 && rs != 3 && rs != rd)) {
-        bad();
-        return;
-    }
-    int ss = rs == rd ? 2 : rs;
-    if (type == T_ADD) {
-        ixprefix(rd);
-        outabs1((uint32_t)(0x09 | ss << 4));
-    } else {
+    int kind = type == T_ADD ? 0 : type == T_ADC ? 1 : 2;
+    if (zadd16(kind, rd, &s, ZM_RR, "Only valid with ADD.") == 2)
         z80only();
-        edop((type == T_ADC ? 0x4A : 0x42) | ss << 4);
-    }
 }
 
 // and cp or xor sub, and the rotates: one operand or "a," and one operand.
@@ -351,7 +263,7 @@ static void dopush(int op)
     if (cpumode == CPU_ZXN) {
         expval e;
         if (push && (parseop(&e), isimm(&e))) {
-            edop(0x8A);
+            zedop(0x8A);
             if (e.e_flag || e.e_baseptr != nullptr) {
                 int save = msbsel;
                 msbsel = 1;
@@ -365,7 +277,7 @@ static void dopush(int op)
             return;
         }
         if (!push && kwfinda4(zrx) != 0) {
-            edop(0x8B);
+            zedop(0x8B);
             return;
         }
     }
@@ -395,7 +307,7 @@ static void doinout(int type)
         port(p);
     } else if (p->e_mode == ZM_PR8 + 1) {
         z80only();
-        edop((type == T_IN ? 0x40 : 0x41) | (int)(r->e_addr & 7) << 3);
+        zedop((type == T_IN ? 0x40 : 0x41) | (int)(r->e_addr & 7) << 3);
     } else {
         bad();
     }
@@ -403,44 +315,8 @@ static void doinout(int type)
 
 static void dorst()
 {
-    expval e;
-    expr(&e);
-    needabs(&e);
-    uint32_t v = e.e_addr & 0xFFFF;
-    if (v > 0x38 || (v & 7) != 0) {
-        errmsg('a', "Allowed values: N * 0x08, N = 0 -> 7.");
-        v = 0;
-    }
-    outabs1(0xC7 | v);
-}
-
-static void doim()
-{
-    expval e;
-    expr(&e);
-    needabs(&e);
-    static const uint8_t imop[3] = {0x46, 0x56, 0x5E};
-    uint32_t v = e.e_addr;
-    if (!rngchk((int32_t)v, 0, 2, 'a', "Values of 0, 1, and 2 are valid."))
-        v = 0;
-    edop(imop[v]);
-}
-
-// in0 r,(n) | ED 00 rrr 000 | n |;  out0 (n),r | ED 00 rrr 001 | n |.
-static void doinout0(int type)
-{
-    expval d, s;
-    parseop(&d);
-    chkcomma(1);
-    parseop(&s);
-    expval* r = type == T_IN0 ? &d : &s;
-    expval* p = type == T_IN0 ? &s : &d;
-    if (r->e_mode == ZM_R8 && p->e_mode == ZM_PEXP) {
-        edop((type == T_IN0 ? 0x00 : 0x01) | (int)(r->e_addr & 7) << 3);
-        byte(p);
-    } else {
-        bad();
-    }
+    int v = zrstval("Allowed values: N * 0x08, N = 0 -> 7.");
+    outabs1((uint32_t)(0xC7 | (v < 0 ? 0 : v)));
 }
 
 static void domlt()
@@ -449,11 +325,11 @@ static void domlt()
     parseop(&e);
     if (e.e_mode == ZM_RR && e.e_addr <= 3) {
         if (cpumode == CPU_ZXN && e.e_addr == 1) {
-            edop(0x30);
+            zedop(0x30);
             return;
         }
         fmask &= (uint8_t)~VZXN;
-        edop(0x4C | (int)e.e_addr << 4);
+        zedop(0x4C | (int)e.e_addr << 4);
     } else {
         bad("Only BC, DE, HL and SP are allowed.");
     }
@@ -465,30 +341,18 @@ static void dotst()
     parseop(&e);
     if (e.e_mode == ZM_R8) {
         fmask &= (uint8_t)~VZXN;
-        edop(0x04 | (int)(e.e_addr & 7) << 3);
+        zedop(0x04 | (int)(e.e_addr & 7) << 3);
     } else if (e.e_mode == ZM_PHL) {
         fmask &= (uint8_t)~VZXN;
-        edop(0x34);
+        zedop(0x34);
     } else if (isimm(&e)) {
         // The immediate form exists on the HD64180 and the ZX Next only: elsewhere the letter alone.
         if (cpumode == CPU_180 || cpumode == CPU_ZXN) {
-            edop(cpumode == CPU_ZXN ? 0x27 : 0x64);
-            byte(&e);
+            zedop(cpumode == CPU_ZXN ? 0x27 : 0x64);
+            zbyte(&e, 0);
         } else {
             errmode();
         }
-    } else {
-        bad();
-    }
-}
-
-static void dotstio(int op)
-{
-    expval e;
-    parseop(&e);
-    if (isimm(&e)) {
-        edop(op);
-        byte(&e);
     } else {
         bad();
     }
@@ -517,7 +381,7 @@ static void doedn(const opentry* op)
             return;
         }
     }
-    edop(v);
+    zedop(v);
 }
 
 static void domul()
@@ -527,7 +391,7 @@ static void domul()
     chkcomma(1);
     parseop(&s);
     if (isr(&d, 2) && isr(&s, 3))
-        edop(0x30);
+        zedop(0x30);
     else
         errmode();
 }
@@ -537,9 +401,9 @@ static void domirror()
     expval e;
     parseop(&e);
     if (isr(&e, 7))
-        edop(0x24);
+        zedop(0x24);
     else if (isrr(&e, 1))
-        edop(0x26);
+        zedop(0x26);
     else
         errmode();
 }
@@ -553,12 +417,12 @@ static void donextreg()
     if (d.e_mode != ZM_IMM) {
         errmode();
     } else if (s.e_mode == ZM_IMM) {
-        edop(0x91);
-        byte(&d);
-        byte(&s);
+        zedop(0x91);
+        zbyte(&d, 0);
+        zbyte(&s, 0);
     } else if (isr(&s, 7)) {
-        edop(0x92);
-        byte(&d);
+        zedop(0x92);
+        zbyte(&d, 0);
     } else {
         errmode();
     }
@@ -652,9 +516,9 @@ void machine(opentry* op)
     case T_LD: doload(); break;
     case T_CALL: docall(v); break;
     case T_JP: dojp(v); break;
-    case T_JR:
-    case T_DJNZ: dojr(v, op->op_type); break;
-    case T_RET: doret(v); break;
+    case T_JR: zjr(v, zrcond, "Condition code required."); break;
+    case T_DJNZ: zjr(v, nullptr, nullptr); break;
+    case T_RET: zret(v, zrcond, "Require condition code NZ, Z, NC, or C."); break;
     case T_BIT: dobit(v); break;
     case T_INC:
     case T_DEC: doincdec(v); break;
@@ -669,30 +533,36 @@ void machine(opentry* op)
     case T_OUT: doinout(op->op_type); break;
     case T_ROT: doalu(0xCB, v, 0); break;
     case T_RST: dorst(); break;
-    case T_IM: doim(); break;
+    case T_IM: zim("Values of 0, 1, and 2 are valid."); break;
     case T_INH:
     case T_I85: outabs1((uint32_t)v); break;
     case T_ED:
-    case T_EDH: edop(v); break;
+    case T_EDH: zedop(v); break;
     case T_I85B: {
         expval e;
-        expr(&e);
+        zexpr(&e);
         outabs1((uint32_t)v);
-        byte(&e);
+        zbyte(&e, 0);
         break;
     }
     case T_I85W: {
         expval e;
-        expr(&e);
+        zexpr(&e);
         outabs1((uint32_t)v);
-        word(&e);
+        zword(&e);
         break;
     }
     case T_IN0:
-    case T_OUT0: doinout0(op->op_type); break;
+    case T_OUT0:
+        if (!zinout0(op->op_type == T_IN0, port0))
+            bad();
+        break;
     case T_MLT: domlt(); break;
     case T_TST: dotst(); break;
-    case T_TSTIO: dotstio(v); break;
+    case T_TSTIO:
+        if (!ztstio(v))
+            bad();
+        break;
     case T_EDN: doedn(op); break;
     case T_MUL: domul(); break;
     case T_MIRROR: domirror(); break;

@@ -1,6 +1,7 @@
 // Tables of the Z80 assembler: operation rows, register keywords and cycle counts.
 #include "qvasm.h"
 #include "z80.h"
+#include "z80cyc.h"
 
 const char* mchtitle = "Zilog Z80 / Hitachi HD64180 / ZX-Next";
 const char* mchsrcext = "asm";
@@ -177,140 +178,8 @@ opentry mne[] = {
     {nullptr, "cu.nop", T_CUNOP, VZXN | OPF_LAST, 0},
 };
 
-// Cycle tables. 0x80: no count; 0x81-0x84 select the CB, DD, ED, FD page by the second byte,
-// 0x85 and 0x86 the DD CB and FD CB page by the fourth. Conditional instructions hold the
-// taken count, except in the 8080 table (the not-taken count).
-struct cycpage { uint8_t v[256]; };
-struct cycrow { uint8_t op, n; };
-constexpr uint8_t NC = 0x80;
-
-// 0x40-0xBF: ld r,r' and the ALU group, r r' and (hl) counts; halt separately.
-constexpr void cycmid(cycpage& t, int ldrr, int ldrm, int ldmr, int halt, int alur, int alum)
-{
-    for (int i = 0x40; i < 0x80; ++i)
-        t.v[i] = (uint8_t)((i & 0xF8) == 0x70 ? ldmr : (i & 7) == 6 ? ldrm : ldrr);
-    t.v[0x76] = (uint8_t)halt;
-    for (int i = 0x80; i < 0xC0; ++i)
-        t.v[i] = (uint8_t)((i & 7) == 6 ? alum : alur);
-}
-
-constexpr cycpage cycrows(const uint8_t (&lo)[64], const uint8_t (&hi)[64], int ldrr, int ldrm,
-                         int ldmr, int halt, int alur, int alum)
-{
-    cycpage t{};
-    for (int i = 0; i < 64; ++i) {
-        t.v[i] = lo[i];
-        t.v[0xC0 + i] = hi[i];
-    }
-    cycmid(t, ldrr, ldrm, ldmr, halt, alur, alum);
-    return t;
-}
-
-template <size_t N> constexpr cycpage cycsparse(const cycrow (&rows)[N])
-{
-    cycpage t{};
-    for (auto& b : t.v)
-        b = NC;
-    for (const cycrow& r : rows)
-        t.v[r.op] = r.n;
-    return t;
-}
-
-// CB page: rotates and shifts, bit, res/set; by register and by (hl) (or indexed).
-constexpr cycpage cyccb(int rot, int rotm, int bit, int bitm, int set, int setm)
-{
-    cycpage t{};
-    for (int i = 0; i < 256; ++i) {
-        int m = (i & 7) == 6, g = i >> 6;
-        t.v[i] = (uint8_t)(g == 0 ? (m ? rotm : rot) : g == 1 ? (m ? bitm : bit) : (m ? setm : set));
-    }
-    return t;
-}
-
-// Indexed page (DD or FD): the published counts of the ix/iy forms.
-constexpr cycpage cycidx(int addix, int ldnn, int stnn, int incix, int ldin, int incd, int ldn,
-                        int ldrd, int lddr, int alud, int pop, int exsp, int push, int jp, int ldsp,
-                        int cbpage)
-{
-    cycpage t{};
-    for (auto& b : t.v)
-        b = NC;
-    for (int ss = 0; ss < 4; ++ss)
-        t.v[0x09 | ss << 4] = (uint8_t)addix;
-    t.v[0x21] = (uint8_t)ldnn; t.v[0x22] = (uint8_t)stnn; t.v[0x2A] = (uint8_t)ldin;
-    t.v[0x23] = (uint8_t)incix; t.v[0x2B] = (uint8_t)incix;
-    t.v[0x34] = (uint8_t)incd; t.v[0x35] = (uint8_t)incd; t.v[0x36] = (uint8_t)ldn;
-    for (int r = 0; r < 8; ++r) {
-        if (r != 6) {
-            t.v[0x46 | r << 3] = (uint8_t)ldrd;
-            t.v[0x70 | r] = (uint8_t)lddr;
-        }
-        t.v[0x86 | r << 3] = (uint8_t)alud;
-    }
-    t.v[0xCB] = (uint8_t)cbpage;
-    t.v[0xE1] = (uint8_t)pop; t.v[0xE3] = (uint8_t)exsp; t.v[0xE5] = (uint8_t)push;
-    t.v[0xE9] = (uint8_t)jp; t.v[0xF9] = (uint8_t)ldsp;
-    return t;
-}
-
-// ED page of the documented Z80 forms: in r,(c), out (c),r, adc/sbc hl, ld (nn),rr, ld rr,(nn),
-// neg, retn/reti, im, ld i/r, rrd/rld, block instructions, repeated block instructions.
-constexpr cycpage cyced(int in, int out, int adc, int st, int ld, int neg, int ret, int im,
-                       int ldi, int rrd, int blk, int rep)
-{
-    cycpage t{};
-    for (auto& b : t.v)
-        b = NC;
-    for (int r = 0; r < 8; ++r) {
-        if (r != 6) {
-            t.v[0x40 | r << 3] = (uint8_t)in;
-            t.v[0x41 | r << 3] = (uint8_t)out;
-        }
-    }
-    for (int ss = 0; ss < 4; ++ss) {
-        t.v[0x42 | ss << 4] = (uint8_t)adc; t.v[0x4A | ss << 4] = (uint8_t)adc;
-        t.v[0x43 | ss << 4] = (uint8_t)st; t.v[0x4B | ss << 4] = (uint8_t)ld;
-    }
-    t.v[0x44] = (uint8_t)neg; t.v[0x45] = (uint8_t)ret; t.v[0x4D] = (uint8_t)ret;
-    t.v[0x46] = (uint8_t)im; t.v[0x56] = (uint8_t)im; t.v[0x5E] = (uint8_t)im;
-    t.v[0x47] = (uint8_t)ldi; t.v[0x4F] = (uint8_t)ldi; t.v[0x57] = (uint8_t)ldi;
-    t.v[0x5F] = (uint8_t)ldi; t.v[0x67] = (uint8_t)rrd; t.v[0x6F] = (uint8_t)rrd;
-    for (int i = 0; i < 4; ++i) {
-        t.v[0xA0 + i] = (uint8_t)blk; t.v[0xA8 + i] = (uint8_t)blk;
-        t.v[0xB0 + i] = (uint8_t)rep; t.v[0xB8 + i] = (uint8_t)rep;
-    }
-    return t;
-}
-
-template <size_t N> constexpr cycpage cycplus(cycpage t, const cycrow (&rows)[N])
-{
-    for (const cycrow& r : rows)
-        t.v[r.op] = r.n;
-    return t;
-}
-
-// Z80 (Zilog Z80 CPU User Manual, T states).
-static constexpr uint8_t z80lo[64] = {
-     4, 10,  7,  6,  4,  4,  7,  4,   4, 11,  7,  6,  4,  4,  7,  4,  // 00
-    13, 10,  7,  6,  4,  4,  7,  4,  12, 11,  7,  6,  4,  4,  7,  4,  // 10
-    12, 10, 16,  6,  4,  4,  7,  4,  12, 11, 16,  6,  4,  4,  7,  4,  // 20
-    12, 10, 13,  6, 11, 11, 10,  4,  12, 11, 13,  6,  4,  4,  7,  4,  // 30
-};
-static constexpr uint8_t z80hi[64] = {
-    11, 10, 10, 10, 17, 11,  7, 11,  11, 10, 10,0x81,17, 17,  7, 11,  // C0
-    11, 10, 10, 11, 17, 11,  7, 11,  11,  4, 10, 11, 17,0x82, 7, 11,  // D0
-    11, 10, 10, 19, 17, 11,  7, 11,  11,  4, 10,  4, 17,0x83, 7, 11,  // E0
-    11, 10, 10,  4, 17, 11,  7, 11,  11,  6, 10,  4, 17,0x84, 7, 11,  // F0
-};
-static constexpr cycpage z80base = cycrows(z80lo, z80hi, 4, 7, 7, 4, 4, 7);
-static constexpr cycpage z80cb = cyccb(8, 15, 8, 12, 8, 15);
-static constexpr cycpage z80dd = cycidx(15, 14, 20, 10, 20, 23, 19, 19, 19, 19, 14, 23, 15, 8, 10, 0x85);
-static constexpr cycpage z80fd = cycidx(15, 14, 20, 10, 20, 23, 19, 19, 19, 19, 14, 23, 15, 8, 10, 0x86);
-static constexpr cycpage z80ed = cyced(12, 12, 15, 20, 20, 8, 14, 8, 9, 18, 16, 21);
-static constexpr cycpage z80xcb = cyccb(23, 23, 20, 20, 23, 23);
-static const uint8_t* const z80pages[ZPAGES] = {z80cb.v, z80dd.v, z80ed.v, z80fd.v, z80xcb.v, z80xcb.v};
-const cycdef cycz80 = {z80base.v, 0, z80pages, zpagepos, ZPAGES};
-
+// Cycle tables of the ZX Next, the 8080 and the 8085 (the Z80 and HD64180 ones are shared, in
+// z80cyc.h).
 // ZX Spectrum Next: the Z80 tables with the Z80N additions on the ED page.
 static constexpr cycrow zxnrows[] = {
     {0x23, 8}, {0x24, 8}, {0x26, 8}, {0x27, 11}, {0x28, 8}, {0x29, 8}, {0x2A, 8}, {0x2B, 8},
@@ -321,36 +190,6 @@ static constexpr cycrow zxnrows[] = {
 static constexpr cycpage zxned = cycplus(z80ed, zxnrows);
 static const uint8_t* const zxnpages[ZPAGES] = {z80cb.v, z80dd.v, zxned.v, z80fd.v, z80xcb.v, z80xcb.v};
 const cycdef cyczxn = {z80base.v, 0, zxnpages, zpagepos, ZPAGES};
-
-// HD64180 (Hitachi HD64180 / Zilog Z180 user manual, states; taken counts).
-static constexpr uint8_t h180lo[64] = {
-     3,  9,  7,  4,  4,  4,  6,  3,   4,  7,  6,  4,  4,  4,  6,  3,  // 00
-     9,  9,  7,  4,  4,  4,  6,  3,   8,  7,  6,  4,  4,  4,  6,  3,  // 10
-     8,  9, 16,  4,  4,  4,  6,  4,   8,  7, 15,  4,  4,  4,  6,  3,  // 20
-     8,  9, 13,  4, 10, 10,  9,  3,   8,  7, 12,  4,  4,  4,  6,  3,  // 30
-};
-static constexpr uint8_t h180hi[64] = {
-    10,  9,  9,  9, 16, 11,  6, 11,  10,  9,  9,0x81,16, 16,  6, 11,  // C0
-    10,  9,  9, 10, 16, 11,  6, 11,  10,  3,  9,  9, 16,0x82, 6, 11,  // D0
-    10,  9,  9, 16, 16, 11,  6, 11,  10,  3,  9,  3, 16,0x83, 6, 11,  // E0
-    10,  9,  9,  3, 16, 11,  6, 11,  10,  4,  9,  3, 16,0x84, 6, 11,  // F0
-};
-static constexpr cycpage h180base = cycrows(h180lo, h180hi, 4, 6, 7, 3, 4, 6);
-static constexpr cycpage h180cb = cyccb(7, 13, 6, 9, 7, 13);
-static constexpr cycpage h180dd = cycidx(10, 12, 19, 7, 18, 18, 15, 14, 15, 14, 12, 19, 14, 6, 7, 0x85);
-static constexpr cycpage h180fd = cycidx(10, 12, 19, 7, 18, 18, 15, 14, 15, 14, 12, 19, 14, 6, 7, 0x86);
-static constexpr cycrow h180rows[] = {
-    {0x00, 12}, {0x08, 12}, {0x10, 12}, {0x18, 12}, {0x20, 12}, {0x28, 12}, {0x38, 12},  // in0
-    {0x01, 13}, {0x09, 13}, {0x11, 13}, {0x19, 13}, {0x21, 13}, {0x29, 13}, {0x39, 13},  // out0
-    {0x04, 7}, {0x0C, 7}, {0x14, 7}, {0x1C, 7}, {0x24, 7}, {0x2C, 7}, {0x3C, 7},         // tst r
-    {0x34, 10}, {0x64, 9}, {0x74, 12}, {0x76, 8},                                         // tst (hl), tst n, tstio, slp
-    {0x4C, 17}, {0x5C, 17}, {0x6C, 17}, {0x7C, 17},                                       // mlt
-    {0x83, 14}, {0x8B, 14}, {0x93, 16}, {0x9B, 16},                                       // otim otdm otimr otdmr
-};
-static constexpr cycpage h180ed = cycplus(cyced(9, 10, 10, 19, 18, 6, 12, 6, 6, 16, 12, 14), h180rows);
-static constexpr cycpage h180xcb = cyccb(19, 19, 15, 15, 19, 19);
-static const uint8_t* const h180pages[ZPAGES] = {h180cb.v, h180dd.v, h180ed.v, h180fd.v, h180xcb.v, h180xcb.v};
-const cycdef cyc180 = {h180base.v, 0, h180pages, zpagepos, ZPAGES};
 
 // 8080 (Intel 8080 Microcomputer Systems User's Manual, states; not-taken counts).
 static constexpr uint8_t i80lo[64] = {
