@@ -1,17 +1,9 @@
 // 68000 encoder: mchinit, the .enabl options and machine with one handler per row type.
 #include "qvasm.h"
 #include "m68k.h"
-#include <cstring>
 
 uint16_t cpuvar;
 int fpuvar, fpuid, alt, fpt, opsize, fpfmt, regcount;
-
-// Automatic branches that a zero byte displacement has made word-sized, by their number in
-// the pass: they keep the word form in the later scans, so that a branch to the next
-// instruction does not swing between the two forms.
-constexpr int BRSTICKY = 65536;
-static uint8_t brsticky[BRSTICKY / 8];
-static int brcount;
 
 static void setfeat()
 {
@@ -30,9 +22,6 @@ void mchinit()
     alt = 1;
     fpt = 0;
     eareset();
-    if (passno == 0)
-        std::memset(brsticky, 0, sizeof brsticky);
-    brcount = 0;
     scanlimit = 100;
     fpuid = 0x0200;
     if (cycwidth != 4)
@@ -447,18 +436,12 @@ static void dobcc(opentry* op)
         } else if (passno == 0) {
             form = 3;
         } else {
+            // Byte, word, and on the 68020 long; a byte displacement of 0 is not allowed.
             int32_t t = d;
-            // In the sizing scans a forward target has still to move by the fuzz.
-            if (passno == 1 && e.e_addr >= eastart)
-                t = (int32_t)(d - curfuzz);
-            int k = brcount++;
-            int stuck = k < BRSTICKY && (brsticky[k >> 3] >> (k & 7) & 1);
-            if (passno == 1 && t == 0 && k < BRSTICKY)
-                brsticky[k >> 3] |= (uint8_t)(1 << (k & 7));
-            if (!fbdecide(t < -128 || t > 127 || t == 0 || (passno == 1 && stuck)))
-                form = 1;
-            else
-                form = fbdecide(t < -32768 || t > 32767) && cpuvar >= 20 ? 3 : 2;
+            int want = 0;
+            if (formdisp(&m68form, &e, eastart + 2, &t) && (t < -128 || t > 127 || t == 0))
+                want = cpuvar >= 20 && (t < -32768 || t > 32767) ? 2 : 1;
+            form = 1 + formsize(&m68form, cpuvar >= 20 ? 2 : 1, want);
         }
     } else if (form == 3 && cpuvar < 20) {
         errmsg('w', "32-Bit Branches Require 68020");
@@ -680,7 +663,7 @@ static int autolong(const expval* e)
     if (!isconst(e))
         return 1;
     int32_t v = (int32_t)e->e_addr;
-    return fbdecide(v < -32768 || v > 32767);
+    return formsize(&m68form, 1, v < -32768 || v > 32767);
 }
 
 // |0100111001010|An:3| disp16, long: |0100100000001|An:3| disp32
