@@ -5,6 +5,12 @@
 uint16_t cpuvar;
 int fpuvar, fpuid, alt, fpt, opsize, fpfmt, regcount;
 
+// Where pass 0 ended each automatic branch, by its number in the pass: the first sizing scan
+// knows no forward target yet, but a label there is the next instruction.
+constexpr int BRFIRST = 65536;
+static uint32_t brfirst[BRFIRST];
+static int brcount;
+
 static void setfeat()
 {
     eaf = cpuvar >= 20 ? &feat020 : cpuvar == 10 ? &feat010 : cpuvar == 8 ? &feat008 : &feat000;
@@ -22,6 +28,7 @@ void mchinit()
     alt = 1;
     fpt = 0;
     eareset();
+    brcount = 0;
     scanlimit = 100;
     fpuid = 0x0200;
     if (cycwidth != 4)
@@ -430,6 +437,7 @@ static void dobcc(opentry* op)
     int32_t d = 0;
     int same = brdisp(&e, &d);
     int form = opsize == 0 ? 1 : opsize == 1 ? 2 : opsize == 2 ? 3 : 0;
+    int k = opsize == 3 ? brcount++ : BRFIRST;
     if (form == 0) {
         if (!same) {
             form = cpuvar >= 20 ? 3 : 2;
@@ -439,8 +447,14 @@ static void dobcc(opentry* op)
             // Byte, word, and on the 68020 long; a byte displacement of 0 is not allowed.
             int32_t t = d;
             int want = 0;
-            if (formdisp(&m68form, &e, eastart + 2, &t) && (t < -128 || t > 127 || t == 0))
-                want = cpuvar >= 20 && (t < -32768 || t > 32767) ? 2 : 1;
+            if (formdisp(&m68form, &e, eastart + 2, &t)) {
+                if (t < -128 || t > 127 || t == 0)
+                    want = cpuvar >= 20 && (t < -32768 || t > 32767) ? 2 : 1;
+            } else if (k < BRFIRST && e.e_addr == brfirst[k]) {
+                // A label that pass 0 put just after this branch: the next instruction, 0 in
+                // every layout.
+                want = 1;
+            }
             form = 1 + formsize(&m68form, cpuvar >= 20 ? 2 : 1, want);
         }
     } else if (form == 3 && cpuvar < 20) {
@@ -478,6 +492,8 @@ static void dobcc(opentry* op)
             outrel4(&e, RM_PCREL);
         }
     }
+    if (passno == 0 && k < BRFIRST)
+        brfirst[k] = lcsym->sy_value;
     if (e.e_mode != 1)
         errlet('r');
 }

@@ -328,6 +328,13 @@ int formsize(formbits* f, int top, int want)
     return form;
 }
 
+// A size written in the source: no value moves it, not even the limit's final scan.
+int formfixed(formbits* f, int top, int form)
+{
+    int r = formsize(f, top, form);
+    return passno == 0 ? r : form;
+}
+
 int formdisp(formbits* f, const expval* e, uint32_t from, int32_t* d)
 {
     if (passno != 1)

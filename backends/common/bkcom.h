@@ -69,11 +69,13 @@ int formbitget(formbits* f);
 
 // Forms that settle, for every back end that sizes operands across the scans: mchinit calls
 // formstart; each variable-length operand, in source order and in every pass, takes the form
-// (0 shortest .. top) that formsize(f, top, want) returns for the form its values need, a
-// PC-relative one with its displacement through formdisp first (want 0 when that gives 0).
-// A form only grows from scan to scan, so the scans end; pass 2 reads the last scan's.
+// (0 shortest .. top) that formsize(f, top, want) returns for the form its values need (one
+// whose form the source fixes, formfixed), a value in the current area with its displacement
+// through formdisp first (want 0 when that gives 0). A form only grows from scan to scan, so
+// the scans end; pass 2 reads the last scan's.
 void formstart(formbits* f, int cap);
 int formsize(formbits* f, int top, int want);
+int formfixed(formbits* f, int top, int form);  // the bits as formsize; form (pass 0: top)
 // d, measured from the point from in this scan to e (a value in the current area): for a
 // value of the previous scan (e_old: a label further on) measured from where the point stood
 // then. 0 when not known yet: such a value in the first sizing scan. Pass 1 only; else 1.

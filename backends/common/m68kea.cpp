@@ -684,8 +684,10 @@ int eafield(const eaop* o)
 static int briefsize(eaop* o, int32_t v, int known)
 {
     int sz = (o->xinfo & X_BDSZ) >> 4;
-    if (sz != 0 || known)
-        o->form = 1 + formsize(&m68form, 2, sz ? sz - 1 : fitsb(v) ? 0 : fitsw(v) ? 1 : 2);
+    if (sz != 0)
+        o->form = 1 + formfixed(&m68form, 2, sz - 1);
+    else if (known)
+        o->form = 1 + formsize(&m68form, 2, fitsb(v) ? 0 : fitsw(v) ? 1 : 2);
     else
         o->form = 3;
     return o->form == 1 ? 2 : o->form == 2 ? 4 : 6;
@@ -697,8 +699,10 @@ static int fullsize(int sz, int32_t v, int known)
 {
     if (sz == 1)
         return 1;
-    if (sz != 0 || known)
-        return 2 + formsize(&m68form, 1, sz ? sz == 3 : !fitsw(v));
+    if (sz != 0)
+        return 2 + formfixed(&m68form, 1, sz == 3);
+    if (known)
+        return 2 + formsize(&m68form, 1, !fitsw(v));
     return 3;
 }
 
@@ -720,7 +724,8 @@ int eaform(eaop* o, int extoff)
         if (!eaf->ef_020) {
             n = 2;
         } else if (known) {
-            int lng = formsize(&m68form, 1, (o->xinfo & X_BDSZ) ? 0 : !fitsw(v));
+            int lng = (o->xinfo & X_BDSZ) ? formfixed(&m68form, 1, 0)
+                                          : formsize(&m68form, 1, !fitsw(v));
             o->form = lng ? 3 : 1;
         } else {
             o->form = (o->xinfo & X_BDSZ) ? 1 : 3;
@@ -773,9 +778,13 @@ int eaform(eaop* o, int extoff)
     case EA_PCD:
         known = pcval(&o->e1, extoff, &v);
         if (eaf->ef_020 && known) {
-            if (!(o->xinfo & X_BDSZ))
+            int lng;
+            if (o->xinfo & X_BDSZ) {
+                lng = formfixed(&m68form, 1, 0);
+            } else {
                 pcsize(&o->e1, extoff, &v);
-            int lng = formsize(&m68form, 1, (o->xinfo & X_BDSZ) ? 0 : !fitsw(v));
+                lng = formsize(&m68form, 1, !fitsw(v));
+            }
             if (lng) {
                 o->form = 3;
                 o->ea = EA_PCX;

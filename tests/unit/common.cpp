@@ -391,7 +391,14 @@ static void testformsize()
     lastforced = 0;
     formstart(&fb, FORMSMALL);
     check(formsize(&fb, 1, 0) == 1, "the forms of that scan stay");
-    lastscan = 0;
+    lastforced = 1;
+    formstart(&fb, FORMSMALL);
+    check(formfixed(&fb, 2, 0) == 0 && formfixed(&fb, 1, 0) == 0 && fb.fb_mask == 8,
+          "formfixed in a final scan after the limit: the form written, its bits taken");
+    lastscan = lastforced = 0;
+    passno = 0;
+    formstart(&fb, FORMSMALL);
+    check(formfixed(&fb, 2, 0) == 2, "formfixed in pass 0: the longest form");
 }
 
 // formdisp: a value of the previous scan is measured from where the operand stood then.
