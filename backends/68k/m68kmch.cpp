@@ -437,7 +437,7 @@ static void dobcc(opentry* op)
     int32_t d = 0;
     int same = brdisp(&e, &d);
     int form = opsize == 0 ? 1 : opsize == 1 ? 2 : opsize == 2 ? 3 : 0;
-    int k = opsize == 3 ? brcount++ : BRFIRST;
+    int k = opsize == 3 && brcount < BRFIRST ? brcount++ : BRFIRST;
     if (form == 0) {
         if (!same) {
             form = cpuvar >= 20 ? 3 : 2;
