@@ -71,6 +71,7 @@ struct lclrec {
     lclrec* lc_next;
     uint32_t lc_num;
     uint16_t lc_flags;   // 0x08 defined twice in pass 0
+    uint16_t lc_scan;    // the pass or scan that set the value (see sy_scan)
     arearec* lc_area;
     uint32_t lc_value;
 };
@@ -85,6 +86,8 @@ struct symrec {
     const char* sy_name;
     uint8_t sy_kind;     // 0 undefined, 1 defined
     uint8_t sy_attr;
+    uint16_t sy_scan;    // the pass or scan that set the value: passcount + 2; 1 = set from a
+                         // value of an earlier one; 0 = never by a definition (predefined)
     arearec* sy_area;    // null = absolute
     uint16_t sy_index;   // number in the object file
     uint32_t sy_value;
@@ -96,6 +99,8 @@ struct symrec {
 struct expval {
     uint8_t e_mode;      // 1 after a term; back ends store addressing modes here
     uint8_t e_flag;      // 1 = external: e_sym is the symbol
+    uint8_t e_old;       // 1 = a term's value is that of the previous pass or scan (a symbol
+                         // that this one has not defined yet): see scannow
     uint32_t e_addr;
     union {
         void* e_baseptr; // null when absolute

@@ -168,6 +168,8 @@ static void localterm(expval* e, const char* first)
     e->e_mode = 1;
     e->e_addr = r->lc_value;
     e->e_area = r->lc_area;
+    if (r->lc_scan != scannow())
+        e->e_old = 1;
 }
 
 // The digits of a radix from p on, each taken as nextch takes it; the character after them
@@ -213,6 +215,8 @@ static void symterm(expval* e, const char* name, uint32_t key)
     if (s->sy_kind) {
         e->e_addr = s->sy_value;
         e->e_area = s->sy_area;
+        // Set by a definition before this pass or scan: 1 .. scannow() - 1 (0: never).
+        e->e_old |= (uint16_t)(s->sy_scan - 1) < (uint16_t)(scannow() - 1);
     } else if (s->sy_attr & S_GLOBAL) {
         e->e_flag = 1;
         e->e_sym = s;
@@ -475,6 +479,7 @@ void evalbin(expval* e, int minprec)
         expclear(&r);
         evalbin(&r, p);
         e->e_rlcf |= r.e_rlcf;
+        e->e_old |= r.e_old;
         binop(c, e, &r);
     }
     backch(c);

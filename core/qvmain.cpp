@@ -10,7 +10,7 @@ FILE *lstfp, *objfp, *hlrfp, *symfp;
 char filspc[FILSPCSIZE];
 int nameidx;
 char basenm[FILSPCSIZE];
-int passno, passcount, lastscan, scanlimit;
+int passno, passcount, lastscan, lastforced, scanlimit;
 uint32_t curfuzz, resfuzz;
 int lsttype;
 uint32_t lstvalue;
@@ -327,14 +327,19 @@ void endpass() {
     passcount++;
     if (lim == 0) {
         lastscan = passno == 0;
+        lastforced = lastscan;      // one scan: nothing was compared
     } else {
         if (passno == 0 && opt('t')) std::fprintf(stderr, "?Qelvar-Info-pass = %d", passcount);
         if (lastscan) {
             if (opt('t')) std::fprintf(stderr, ",%d\n", passcount);
-            lastscan = 0;
+            lastscan = lastforced = 0;
         } else if (passno == 1) {
             if (opt('t')) std::fprintf(stderr, ",%d", passcount);
-            if (passcount >= lim - 2 || (curfuzz == 0 && !changed)) lastscan = 1;
+            int settled = curfuzz == 0 && !changed;
+            if (passcount >= lim - 2 || settled) {
+                lastscan = 1;
+                lastforced = !settled;
+            }
             passno = 0;
         }
     }
@@ -414,6 +419,7 @@ void setequ(const char* name, int kind) {
         s->sy_attr |= S_ASSIGN;
         s->sy_kind = 1;
         s->sy_value = e.e_addr;
+        s->sy_scan = e.e_old ? 1 : scannow();
     }
     lstvalue = s->sy_value;
     lsttype = 5;
@@ -450,6 +456,7 @@ static void deflocal(uint32_t n) {
     curfuzz = r->lc_value - lcsym->sy_value;
     r->lc_area = lcsym->sy_area;
     r->lc_value = lcsym->sy_value;
+    r->lc_scan = scannow();
     lsttype = 2;
 }
 
@@ -464,6 +471,7 @@ static void deflabel(const char* name, uint32_t key, int global) {
     curfuzz = s->sy_value - lcsym->sy_value;
     s->sy_area = lcsym->sy_area;
     s->sy_value = lcsym->sy_value;
+    s->sy_scan = scannow();
     if (global) s->sy_attr |= S_GLOBAL;
     lsttype = 2;
 }

@@ -21,9 +21,12 @@ extern char basenm[FILSPCSIZE];   // its file name without directory and extensi
 extern int passno;          // 0, 1, 2; 3 after the last pass
 extern int passcount;       // passes and scans ended so far
 extern int lastscan;        // set during the final scan of pass 1
+extern int lastforced;      // with lastscan: the scans ended at the limit, before the values settled
 extern int scanlimit;       // back end's default scan limit
 extern uint32_t curfuzz;    // label movement of the current area since the last scan
 extern uint32_t resfuzz;    // curfuzz at the end of the last pass
+// The sy_scan and lc_scan mark of a value set in the current pass or scan.
+inline uint16_t scannow() { return (uint16_t)(passcount + 2); }
 
 // Per line and statement state.
 extern int lsttype;         // 0 none, 1 source, 2 address, 3 reserve, 4 code, 5 equate

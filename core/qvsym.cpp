@@ -163,12 +163,14 @@ static const struct {
     {".__.$$$.", S_LOCAL | S_ASSIGN | S_LASTPRE},
 };
 
-// The large symbol index: open addressing by key, grown at half load. A slot holds the key
-// and the symbol's place in symlist (1 up, 0 = empty): slots stay small, so the index takes
-// few pages, and neither probing nor growing touches a symbol record.
+// The large symbol index: open addressing by key, grown at half load. A slot holds the key,
+// the symbol's place in symlist (1 up, 0 = empty) and the symbol itself, so that a lookup of
+// a name far from the last one goes to the record without a read of symlist; neither probing
+// nor growing touches a symbol record.
 struct symslot {
     uint32_t ss_key;
     uint32_t ss_num;
+    symrec* ss_sym;
 };
 static symslot* symidx;
 static unsigned symidxsize;
@@ -209,13 +211,14 @@ constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
 static symrec* slabnext;
 static unsigned slableft;
 
-static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num)
+static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num, symrec* s)
 {
     unsigned i = key & mask;
     while (tab[i].ss_num)
         i = (i + 1) & mask;
     tab[i].ss_key = key;
     tab[i].ss_num = num;
+    tab[i].ss_sym = s;
 }
 
 static void symgrow()
@@ -224,7 +227,7 @@ static void symgrow()
     symslot* n = (symslot*)rawcalloc(nsize, sizeof(symslot));
     for (unsigned i = 0; i < symidxsize; ++i)
         if (symidx[i].ss_num)
-            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num);
+            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num, symidx[i].ss_sym);
     std::free(symidx);
     symidx = n;
     symidxsize = nsize;
@@ -254,7 +257,7 @@ static void symadd(symrec* s, uint32_t key)
     symlist[symnum++] = s;
     if (2 * symnum > symidxsize)
         symgrow();
-    slotput(symidx, symidxsize - 1, key, symnum);
+    slotput(symidx, symidxsize - 1, key, symnum, s);
 }
 
 static void symidxinit()
@@ -304,7 +307,7 @@ symrec* findsymk(const char* name, uint32_t key)
         if (symidx[i].ss_key != key)
             continue;
         unsigned num = symidx[i].ss_num;
-        symrec* s = symlist[num - 1];
+        symrec* s = symidx[i].ss_sym;
         if (namecmp(s->sy_name, name, symfold)) {
             if (num > symnext)
                 symnext = num;

@@ -1,16 +1,14 @@
 // 68000 encoder: mchinit, the .enabl options and machine with one handler per row type.
 #include "qvasm.h"
 #include "m68k.h"
-#include <cstring>
 
 uint16_t cpuvar;
 int fpuvar, fpuid, alt, fpt, opsize, fpfmt, regcount;
 
-// Automatic branches that a zero byte displacement has made word-sized, by their number in
-// the pass: they keep the word form in the later scans, so that a branch to the next
-// instruction does not swing between the two forms.
-constexpr int BRSTICKY = 65536;
-static uint8_t brsticky[BRSTICKY / 8];
+// Where pass 0 ended each automatic branch, by its number in the pass: the first sizing scan
+// knows no forward target yet, but a label there is the next instruction.
+constexpr int BRFIRST = 65536;
+static uint32_t brfirst[BRFIRST];
 static int brcount;
 
 static void setfeat()
@@ -30,8 +28,6 @@ void mchinit()
     alt = 1;
     fpt = 0;
     eareset();
-    if (passno == 0)
-        std::memset(brsticky, 0, sizeof brsticky);
     brcount = 0;
     scanlimit = 100;
     fpuid = 0x0200;
@@ -441,24 +437,25 @@ static void dobcc(opentry* op)
     int32_t d = 0;
     int same = brdisp(&e, &d);
     int form = opsize == 0 ? 1 : opsize == 1 ? 2 : opsize == 2 ? 3 : 0;
+    int k = opsize == 3 && brcount < BRFIRST ? brcount++ : BRFIRST;
     if (form == 0) {
         if (!same) {
             form = cpuvar >= 20 ? 3 : 2;
         } else if (passno == 0) {
             form = 3;
         } else {
+            // Byte, word, and on the 68020 long; a byte displacement of 0 is not allowed.
             int32_t t = d;
-            // In the sizing scans a forward target has still to move by the fuzz.
-            if (passno == 1 && e.e_addr >= eastart)
-                t = (int32_t)(d - curfuzz);
-            int k = brcount++;
-            int stuck = k < BRSTICKY && (brsticky[k >> 3] >> (k & 7) & 1);
-            if (passno == 1 && t == 0 && k < BRSTICKY)
-                brsticky[k >> 3] |= (uint8_t)(1 << (k & 7));
-            if (!fbdecide(t < -128 || t > 127 || t == 0 || (passno == 1 && stuck)))
-                form = 1;
-            else
-                form = fbdecide(t < -32768 || t > 32767) && cpuvar >= 20 ? 3 : 2;
+            int want = 0;
+            if (formdisp(&m68form, &e, eastart + 2, &t)) {
+                if (t < -128 || t > 127 || t == 0)
+                    want = cpuvar >= 20 && (t < -32768 || t > 32767) ? 2 : 1;
+            } else if (k < BRFIRST && e.e_addr == brfirst[k]) {
+                // A label that pass 0 put just after this branch: the next instruction, 0 in
+                // every layout.
+                want = 1;
+            }
+            form = 1 + formsize(&m68form, cpuvar >= 20 ? 2 : 1, want);
         }
     } else if (form == 3 && cpuvar < 20) {
         errmsg('w', "32-Bit Branches Require 68020");
@@ -495,6 +492,8 @@ static void dobcc(opentry* op)
             outrel4(&e, RM_PCREL);
         }
     }
+    if (passno == 0 && k < BRFIRST)
+        brfirst[k] = lcsym->sy_value;
     if (e.e_mode != 1)
         errlet('r');
 }
@@ -680,7 +679,7 @@ static int autolong(const expval* e)
     if (!isconst(e))
         return 1;
     int32_t v = (int32_t)e->e_addr;
-    return fbdecide(v < -32768 || v > 32767);
+    return formsize(&m68form, 1, v < -32768 || v > 32767);
 }
 
 // |0100111001010|An:3| disp16, long: |0100100000001|An:3| disp32

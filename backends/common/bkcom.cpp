@@ -1,5 +1,6 @@
 // Routines shared by back ends: keyword lookup, PC-relative displacements, long-form bits, ranges.
 #include "bkcom.h"
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -265,4 +266,92 @@ int formbitget(formbits* f)
     int r = *f->fb_ptr & f->fb_mask;
     formstep(f);
     return r;
+}
+
+// The number of the current bit.
+static int formpos(const formbits* f)
+{
+    return (int)(f->fb_ptr - f->fb_words) * 16 + std::countr_zero((unsigned)f->fb_mask);
+}
+
+void formstart(formbits* f, int cap)
+{
+    // The table lives from the first scan to pass 2: forms grow from scan to scan.
+    formbitrewind(f, cap, passno == 0);
+    f->fb_pend = 0;
+    if (passno == 0)
+        f->fb_scan = 0;
+    else if (passno == 1)
+        ++f->fb_scan;
+    // A final scan after scans that did not settle might still move labels, which pass 2
+    // would then find out of range; the longest forms need no further scan.
+    f->fb_all = passno == 1 && lastscan && lastforced;
+}
+
+// An operand's form is the number of its top bits that are set: bit i set for a form above i.
+int formsize(formbits* f, int top, int want)
+{
+    if (passno == 0)
+        return top;
+    int keep = f->fb_pend;
+    f->fb_pend = 0;
+    uint16_t* const end = f->fb_words + f->fb_cap;
+    uint16_t* p = f->fb_ptr;
+    unsigned m = f->fb_mask;
+    int form = 0;
+    for (int i = 0; i < top; ++i) {
+        if (p >= end) {
+            f->fb_ptr = end;
+            f->fb_mask = 1;
+            return top;
+        }
+        if (form == i && (*p & m))
+            ++form;
+        m <<= 1;
+        if (m > 0x8000) {
+            m = 1;
+            ++p;
+        }
+    }
+    if (passno == 1) {
+        int need = f->fb_all ? top : want > top ? top : want;
+        if (need > form || keep) {
+            int at = formpos(f);
+            for (; form < need; ++form)
+                f->fb_words[(at + form) >> 4] |= (uint16_t)(1u << ((at + form) & 15));
+            if (keep)
+                f->fb_at[at] = f->fb_from;
+        }
+    }
+    f->fb_ptr = p;
+    f->fb_mask = (uint16_t)m;
+    return form;
+}
+
+// A size written in the source: no value moves it, not even the limit's final scan.
+int formfixed(formbits* f, int top, int form)
+{
+    int r = formsize(f, top, form);
+    return passno == 0 ? r : form;
+}
+
+int formdisp(formbits* f, const expval* e, uint32_t from, int32_t* d)
+{
+    if (passno != 1)
+        return 1;
+    f->fb_from = from;
+    f->fb_pend = 1;
+    if (!e->e_old)
+        return 1;
+    // Pass 0 counted the longest forms: its addresses say nothing about the shortest.
+    if (f->fb_scan < 2)
+        return 0;
+    int at = formpos(f);
+    if (at >= f->fb_cap * 16)
+        return 1;
+    uint32_t v = ((uint32_t)*d + from - f->fb_at[at]) & addrmask;
+    if (v & addrsign)
+        v |= ~addrmask;
+    *d = (int32_t)v;
+    return 1;
 }

@@ -67,11 +67,30 @@ struct formbits {
     int fb_cap;             // words in use: FORMSMALL or FORMLARGE
     uint16_t* fb_ptr;       // current word
     uint16_t fb_mask;       // current bit
+    uint32_t fb_at[FORMLARGE * 16]; // by an operand's first bit: formdisp's point in the last scan
+    uint32_t fb_from;       // formdisp's point in this scan, kept by the next formsize
+    int fb_pend;            // fb_from is to be kept
+    int fb_scan;            // sizing scans begun
+    int fb_all;             // this scan takes every longest form
 };
 
 void formbitrewind(formbits* f, int cap, int clear);  // first bit; clear: all bits 0
 int formbitput(formbits* f, int flag);
 int formbitget(formbits* f);
+
+// Forms that settle, for every back end that sizes operands across the scans: mchinit calls
+// formstart; each variable-length operand, in source order and in every pass, takes the form
+// (0 shortest .. top) that formsize(f, top, want) returns for the form its values need (one
+// whose form the source fixes, formfixed), a value in the current area with its displacement
+// through formdisp first (want 0 when that gives 0). A form only grows from scan to scan, so
+// the scans end; pass 2 reads the last scan's.
+void formstart(formbits* f, int cap);
+int formsize(formbits* f, int top, int want);
+int formfixed(formbits* f, int top, int form);  // the bits as formsize; form (pass 0: top)
+// d, measured from the point from in this scan to e (a value in the current area): for a
+// value of the previous scan (e_old: a label further on) measured from where the point stood
+// then. 0 when not known yet: such a value in the first sizing scan. Pass 1 only; else 1.
+int formdisp(formbits* f, const expval* e, uint32_t from, int32_t* d);
 
 // ---------------------------------------------------------------- statement helpers (bkstmt.cpp)
 

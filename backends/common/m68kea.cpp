@@ -33,8 +33,7 @@ void eareset()
 {
     autodpcnst = autodpsmbl = 1;
     dploarea = dphiarea = dpcurarea = nullptr;
-    // The last pass-1 scan decides the forms that pass 2 reads back.
-    formbitrewind(&m68form, FORMLARGE, passno < 2);
+    formstart(&m68form, FORMLARGE);
 }
 
 int isreg(int c) { return c != 0 && (ctype(c) & (C_LTR | C_HEX)) != 0; }
@@ -632,15 +631,6 @@ int parseop(eaop* o, int size)
 
 // ---------------------------------------------------------------- extension words
 
-int fbdecide(int lng)
-{
-    if (passno == 0)
-        return 1;
-    if (passno == 1)
-        return formbitput(&m68form, lng) != 0;
-    return formbitget(&m68form) != 0;
-}
-
 static int32_t sval(uint32_t v) { return (int32_t)v; }
 static int fitsb(int32_t v) { return v >= -128 && v <= 127; }
 static int fitsw(int32_t v) { return v >= -32768 && v <= 32767; }
@@ -654,14 +644,18 @@ static int pcval(const expval* e, int extoff, int32_t* d)
         return 1;
     }
     if (e->e_flag == 0 && e->e_baseptr == lcsym->sy_area) {
-        uint32_t v = e->e_addr;
-        // In the sizing scans a forward target has still to move by the fuzz.
-        if (passno == 1 && v >= eastart)
-            v -= curfuzz;
-        *d = sval(v - eastart - (uint32_t)extoff);
+        *d = sval(e->e_addr - eastart - (uint32_t)extoff);
         return 1;
     }
     return 0;
+}
+
+// A displacement of pcval that sizes an operand: one in the current area as formdisp judges
+// it, 0 (the shortest form) while not known yet. A formsize for the operand must follow.
+static void pcsize(const expval* e, int extoff, int32_t* d)
+{
+    if (!isconst(e) && !formdisp(&m68form, e, eastart + (uint32_t)extoff, d))
+        *d = 0;
 }
 
 // A relocatable PC-relative field for the linker, which measures from the field's end: adj
@@ -690,17 +684,10 @@ int eafield(const eaop* o)
 static int briefsize(eaop* o, int32_t v, int known)
 {
     int sz = (o->xinfo & X_BDSZ) >> 4;
-    if (sz == 1)
-        o->form = fbdecide(0) ? 3 : 1;
-    else if (sz == 2)
-        o->form = fbdecide(1) ? (fbdecide(0) ? 3 : 2) : 1;
-    else if (sz == 3) {
-        fbdecide(1);
-        fbdecide(1);
-        o->form = 3;
-    }
+    if (sz != 0)
+        o->form = 1 + formfixed(&m68form, 2, sz - 1);
     else if (known)
-        o->form = fbdecide(!fitsb(v)) ? (fbdecide(!fitsw(v)) ? 3 : 2) : 1;
+        o->form = 1 + formsize(&m68form, 2, fitsb(v) ? 0 : fitsw(v) ? 1 : 2);
     else
         o->form = 3;
     return o->form == 1 ? 2 : o->form == 2 ? 4 : 6;
@@ -712,14 +699,10 @@ static int fullsize(int sz, int32_t v, int known)
 {
     if (sz == 1)
         return 1;
-    if (sz == 2)
-        return fbdecide(0) ? 3 : 2;
-    if (sz == 3) {
-        fbdecide(1);
-        return 3;
-    }
+    if (sz != 0)
+        return 2 + formfixed(&m68form, 1, sz == 3);
     if (known)
-        return fbdecide(!fitsw(v)) ? 3 : 2;
+        return 2 + formsize(&m68form, 1, !fitsw(v));
     return 3;
 }
 
@@ -741,7 +724,8 @@ int eaform(eaop* o, int extoff)
         if (!eaf->ef_020) {
             n = 2;
         } else if (known) {
-            int lng = (o->xinfo & X_BDSZ) ? fbdecide(0) : fbdecide(!fitsw(v));
+            int lng = (o->xinfo & X_BDSZ) ? formfixed(&m68form, 1, 0)
+                                          : formsize(&m68form, 1, !fitsw(v));
             o->form = lng ? 3 : 1;
         } else {
             o->form = (o->xinfo & X_BDSZ) ? 1 : 3;
@@ -760,6 +744,8 @@ int eaform(eaop* o, int extoff)
         if (pc)
             known = pcval(&o->e1, extoff, &v);
         if (o->xinfo & X_FULL) {
+            if (pc && known && !(o->xinfo & X_BDSZ))
+                pcsize(&o->e1, extoff, &v);
             int bd = fullsize((o->xinfo & X_BDSZ) >> 4, v, known);
             int od = fullsize(o->xinfo & X_ODSZ, sval(o->e2.e_addr), isconst(&o->e2));
             o->xinfo = (uint16_t)((o->xinfo & ~(X_BDSZ | X_ODSZ)) | bd << 4 | od);
@@ -771,13 +757,15 @@ int eaform(eaop* o, int extoff)
             o->form = sz == 3 ? 3 : sz == 2 ? 2 : 1;
             n = o->form * 2;
         } else {
+            if (pc && !(o->xinfo & X_BDSZ))
+                pcsize(&o->e1, extoff, &v);
             n = briefsize(o, v, known);
         }
         break;
     }
     case EA_ABSW:
     case EA_ABSL:
-        if (fbdecide(o->ea == EA_ABSL)) {
+        if (formsize(&m68form, 1, o->ea == EA_ABSL)) {
             o->form = 3;
             o->ea = EA_ABSL;
             n = 4;
@@ -790,7 +778,13 @@ int eaform(eaop* o, int extoff)
     case EA_PCD:
         known = pcval(&o->e1, extoff, &v);
         if (eaf->ef_020 && known) {
-            int lng = (o->xinfo & X_BDSZ) ? fbdecide(0) : fbdecide(!fitsw(v));
+            int lng;
+            if (o->xinfo & X_BDSZ) {
+                lng = formfixed(&m68form, 1, 0);
+            } else {
+                pcsize(&o->e1, extoff, &v);
+                lng = formsize(&m68form, 1, !fitsw(v));
+            }
             if (lng) {
                 o->form = 3;
                 o->ea = EA_PCX;

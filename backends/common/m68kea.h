@@ -48,7 +48,7 @@ extern arearec* dploarea;           // page-0 area of .setdp
 extern arearec* dphiarea;           // page-0xFFFF8000 area of .setdp
 extern arearec* dpcurarea;          // area of the last direct-page record written
 extern uint32_t eastart;            // "." when machine was entered
-extern formbits m68form;            // long-form bits of the 68000 family (1 = long)
+extern formbits m68form;            // operand forms of the 68000 family across the scans
 
 void eareset();                     // pass start: the state above
 int parseop(eaop* o, int size);     // the EA code; size 0 byte, 1 word, 2 long
@@ -57,7 +57,6 @@ int autodp(const expval* e, int* page);
 int eafield(const eaop* o);         // the 6-bit field of the instruction word
 int eaform(eaop* o, int extoff);    // decides the form once; returns the extension bytes
 int mchext(eaop* o, int extoff, uint32_t word, int write);
-int fbdecide(int lng);              // one long-form decision across the passes (1 = long)
 int isreg(int c);                   // 1 for a name character after a register name
 // The name at p (blanks not skipped) read as a row of regdn, regdnw, regdnl, regan, reganw,
 // reganl or regpc: that table (or nullptr), the register number in *n, the name's length in *len.

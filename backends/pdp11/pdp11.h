@@ -61,7 +61,7 @@ extern uint16_t ama;    // relative operands become absolute (@#)
 extern uint16_t smi;    // no self-modifying-instruction warning
 extern uint16_t rtyp;   // register type checks between general and floating registers
 
-extern formbits pdpform;    // long/short decisions of jbr and jXX
+extern formbits pdpform;    // forms of jbr and jXX across the scans
 
 int pdpaddr(expval* e);
 int mchterm(expval* e);

@@ -13,8 +13,7 @@ void mchinit()
     fpt = ama = smi = rtyp = 0;
     impwidth = 0;
     scanlimit = 100;
-    // The last pass-1 scan decides the jbr/jXX forms that pass 2 reads back.
-    formbitrewind(&pdpform, FORMSMALL, passno < 2);
+    formstart(&pdpform, FORMSMALL);
     cycwidth = 3;
     termhook = mchterm;
     opthook = mchopt;
@@ -357,17 +356,20 @@ static void jump(opentry* op)
         return;
     }
     expval t = e;
-    int32_t d;
+    int32_t d = 0;
+    int lng = 1;
+    if (pcdispl(&t, &d, 2)) {
+        int32_t s = d;
+        int known = formdisp(&pdpform, &t, lcsym->sy_value + 2, &s);
+        s >>= 1;    // word offsets, arithmetic: the sign stays
+        d >>= 1;
+        lng = formsize(&pdpform, 1, known && (s < -128 || s > 127));
+    }
     if (passno == 1) {
-        if ((t.e_addr & addrmask) >= lcsym->sy_value)
-            t.e_addr -= curfuzz;    // forward labels are expected to move back by this much
-        int lng = 1;
-        if (pdpdisp(&t, &d, 2))
-            lng = formbitput(&pdpform, d < -128 || d > 127);
         skip(lng ? longsz : 2);
         return;
     }
-    if (pdpdisp(&t, &d, 2) && !formbitget(&pdpform)) {
+    if (!lng) {
         if (d < -128 || d > 127)
             errmsg('a', "Branching Range Exceeded");
         outabs2(opc | ((uint32_t)d & 0xFF));

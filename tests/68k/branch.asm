@@ -1,23 +1,25 @@
 ; Expected bytes: by hand from the M68000 family PRM (Bcc: 8-bit displacement in the word; 0x00 then a word; 0xFF then a long; counted from the instruction start + 2).
-; Sizes settle from the largest form down: a forward branch becomes shorter only when its
-; displacement, counted with its previous size, fits.
+; Sizes settle from the shortest form up: a branch takes a longer form only when its
+; displacement, counted with its own and the others' forms, does not fit. f2 fits a word
+; counted with its word form (32766, 32768 with the long one), f3 a byte with its byte form
+; (126, 128 with the word form).
 	.area	CODE (REL)
 	.68020
 b1:	bra	f1			; 60 7C
 	.blkb	124
 f1:	bra	f2			; 60 00 7F FD
 	.blkb	32763
-f2:	bra	f3			; 60 FF 00 00 80 00
+f2:	bra	f3			; 60 00 7F FE
 	.blkb	32764
-f3:	bra	f4			; 60 00 00 80
+f3:	bra	f4			; 60 7E
 	.blkb	126
-f4:	bra	f3			; 60 00 FF 7C
-	bra	b1			; 60 FF FF FE FE F9
+f4:	bra	f3			; 60 00 FF 7E
+	bra	b1			; 60 FF FF FE FE FD
 back:	nop				; 4E 71
 	bra	back			; 60 FC
 	bra	.-126			; 60 80
 	bra	.-127			; 60 00 FF 7F
-; A branch over another one that shrinks in a later scan.
+; A branch over another one: both take the byte form.
 	bra	f5			; 60 7A
 	bra	g			; 60 78
 	.blkb	120

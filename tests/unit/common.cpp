@@ -350,6 +350,89 @@ static void testformbits()
     }
 }
 
+// Forms that settle: pass 0 the longest, then forms that only grow, read back in pass 2.
+static void testformsize()
+{
+    lastscan = lastforced = 0;
+    passno = 0;
+    formstart(&fb, FORMSMALL);
+    check(formsize(&fb, 2, 0) == 2 && formsize(&fb, 1, 0) == 1 && fb.fb_ptr == fb.fb_words &&
+              fb.fb_mask == 1 && fb.fb_words[0] == 0,
+          "formsize in pass 0: the longest forms, no bits");
+    passno = 1;
+    formstart(&fb, FORMSMALL);
+    check(formsize(&fb, 2, 1) == 1 && formsize(&fb, 1, 0) == 0 && formsize(&fb, 2, 5) == 2,
+          "formsize in the first scan: the forms wanted, at most top");
+    check(fb.fb_words[0] == (0x01 | 0x18) && fb.fb_mask == 0x20,
+          "formsize: form n sets the first n of the operand's top bits");
+    formstart(&fb, FORMSMALL);
+    check(formsize(&fb, 2, 0) == 1 && formsize(&fb, 1, 1) == 1 && formsize(&fb, 2, 0) == 2,
+          "formsize in a later scan: a form only grows");
+    passno = 2;
+    formstart(&fb, FORMSMALL);
+    check(formsize(&fb, 2, 0) == 1 && formsize(&fb, 1, 0) == 1 && formsize(&fb, 2, 0) == 2 &&
+              fb.fb_words[0] == (0x01 | 0x04 | 0x18),
+          "formsize in pass 2: the forms of the last scan");
+
+    passno = 1;
+    formstart(&fb, FORMSMALL);
+    fb.fb_ptr = fb.fb_words + FORMSMALL - 1;
+    fb.fb_mask = 0x8000;
+    check(formsize(&fb, 2, 0) == 2 && fb.fb_ptr == fb.fb_words + FORMSMALL && fb.fb_mask == 1 &&
+              formsize(&fb, 1, 0) == 1 && fb.fb_words[FORMSMALL - 1] == 0,
+          "formsize past the end of the table: the longest form, nothing stored");
+
+    // Scans ended by the limit before the values settled: the final scan takes top.
+    formstart(&fb, FORMSMALL);
+    lastscan = lastforced = 1;
+    formstart(&fb, FORMSMALL);
+    check(formsize(&fb, 1, 0) == 1 && formsize(&fb, 1, 0) == 1 && formsize(&fb, 2, 0) == 2,
+          "formsize in a final scan after the limit: the longest forms");
+    lastforced = 0;
+    formstart(&fb, FORMSMALL);
+    check(formsize(&fb, 1, 0) == 1, "the forms of that scan stay");
+    lastforced = 1;
+    formstart(&fb, FORMSMALL);
+    check(formfixed(&fb, 2, 0) == 0 && formfixed(&fb, 1, 0) == 0 && fb.fb_mask == 8,
+          "formfixed in a final scan after the limit: the form written, its bits taken");
+    lastscan = lastforced = 0;
+    passno = 0;
+    formstart(&fb, FORMSMALL);
+    check(formfixed(&fb, 2, 0) == 2, "formfixed in pass 0: the longest form");
+}
+
+// formdisp: a value of the previous scan is measured from where the operand stood then.
+static void testformdisp()
+{
+    setaddrw(2);
+    lastscan = lastforced = 0;
+    passno = 0;
+    formstart(&fb, FORMSMALL);
+    passno = 1;
+    formstart(&fb, FORMSMALL);
+    expval now = relv(&_CODE, 0x200), old = now;
+    old.e_old = 1;
+    int32_t d = 0x0FE;
+    check(formdisp(&fb, &now, 0x102, &d) == 1 && d == 0x0FE, "formdisp: a value of this scan as it is");
+    check(formdisp(&fb, &old, 0x102, &d) == 0, "formdisp: a value of pass 0 in the first scan is not known");
+    formsize(&fb, 1, 0);
+    formsize(&fb, 1, 0);    // no formdisp: nothing kept for this operand
+    check(fb.fb_at[0] == 0x102, "formsize keeps formdisp's point");
+    formstart(&fb, FORMSMALL);
+    d = 0x0FA;
+    check(formdisp(&fb, &old, 0x106, &d) == 1 && d == 0x0FE,
+          "formdisp: a value of the last scan from the point of the last scan");
+    formsize(&fb, 1, 0);
+    check(fb.fb_at[0] == 0x106, "the point of this scan is kept for the next");
+    fb.fb_at[1] = 0xFFF0;
+    d = 0x7FF0;
+    check(formdisp(&fb, &old, 0x0010, &d) == 1 && d == -0x7FF0,
+          "formdisp: the difference at the address width, sign-extended");
+    passno = 2;
+    d = 5;
+    check(formdisp(&fb, &old, 0, &d) == 1 && d == 5, "formdisp outside pass 1: d as it is");
+}
+
 int main()
 {
     symboot();
@@ -363,5 +446,7 @@ int main()
     testmchbr8();
     testovrsize();
     testformbits();
+    testformsize();
+    testformdisp();
     return checked();
 }

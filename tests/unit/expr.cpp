@@ -606,6 +606,48 @@ static void misc()
     passno = 0;
 }
 
+// e_old: a term whose value a definition of an earlier pass or scan set (a label further on).
+static void oldvalues()
+{
+    setaddrw(2);
+    curradix = 10;
+    passno = 1;
+    lcsym->sy_area = &_CODE;
+    lblscope = lcsym;
+    struct def { const char* line; int count; uint32_t at; };
+    static const def defs[] = {
+        {"old1:", 4, 0x40}, {"9$:", 4, 0x42}, {"now1:", 5, 0x50}, {"8$:", 5, 0x52},
+        {"9$:", 4, 0x54}, {"asg1 = old1 + 2", 5, 0}, {"asg2 = now1", 5, 0}, {"asg3 = 7", 5, 0},
+    };
+    for (const def& d : defs) {
+        passcount = d.count;
+        lcsym->sy_value = d.at;
+        setline(d.line);
+        try {
+            procline();
+        } catch (qabort&) {
+        }
+    }
+    passcount = 5;
+    struct use { const char* text; int old; };
+    static const use uses[] = {
+        {"now1", 0}, {"old1", 1}, {"8$", 0}, {"9$", 1}, {"old1 - now1", 1}, {"2 * (now1 - old1)", 1},
+        {"now1 + 2", 0}, {"now1 - 4 + .", 0}, {"abc", 0}, {"asg1", 1}, {"asg2", 0}, {"asg3", 0},
+        {"3", 0},
+    };
+    for (const use& u : uses) {
+        setline(u.text);
+        expval e;
+        expclear(&e);
+        evalexp(&e);
+        char what[80];
+        std::snprintf(what, sizeof what, "e_old of %s", u.text);
+        check(e.e_old == u.old, what);
+    }
+    passcount = 0;
+    passno = 0;
+}
+
 int main()
 {
     setaddrw(2);
@@ -655,6 +697,7 @@ int main()
     generated();
     misc();
     hooked();
+    oldvalues();
     if (fails)
         std::printf("expr: %d failed\n", fails);
     return fails != 0;
