@@ -118,7 +118,10 @@
 	cmp	#0x12	; A1 12
 	cmp	#0xFF	; A1 FF
 	cmp	5	; B1 05
+	cmp	0x0F	; B1 0F
+	cmp	0x10	; B1 10
 	cmp	0x1F	; B1 1F
+	cmp	0x20	; B1 20
 	cmp	0xFF	; B1 FF
 	cmp	x	; B1 0F
 	cmp	d[x]	; B1 0E
@@ -128,7 +131,10 @@
 	sbc	#0x12	; A2 12
 	sbc	#0xFF	; A2 FF
 	sbc	5	; B2 05
+	sbc	0x0F	; B2 0F
+	sbc	0x10	; B2 10
 	sbc	0x1F	; B2 1F
+	sbc	0x20	; B2 20
 	sbc	0xFF	; B2 FF
 	sbc	x	; B2 0F
 	sbc	d[x]	; B2 0E
@@ -138,7 +144,10 @@
 	and	#0x12	; A4 12
 	and	#0xFF	; A4 FF
 	and	5	; B4 05
+	and	0x0F	; B4 0F
+	and	0x10	; B4 10
 	and	0x1F	; B4 1F
+	and	0x20	; B4 20
 	and	0xFF	; B4 FF
 	and	x	; B4 0F
 	and	d[x]	; B4 0E
@@ -148,7 +157,10 @@
 	eor	#0x12	; A8 12
 	eor	#0xFF	; A8 FF
 	eor	5	; B8 05
+	eor	0x0F	; B8 0F
+	eor	0x10	; B8 10
 	eor	0x1F	; B8 1F
+	eor	0x20	; B8 20
 	eor	0xFF	; B8 FF
 	eor	x	; B8 0F
 	eor	d[x]	; B8 0E
@@ -158,7 +170,10 @@
 	adc	#0x12	; A9 12
 	adc	#0xFF	; A9 FF
 	adc	5	; B9 05
+	adc	0x0F	; B9 0F
+	adc	0x10	; B9 10
 	adc	0x1F	; B9 1F
+	adc	0x20	; B9 20
 	adc	0xFF	; B9 FF
 	adc	x	; B9 0F
 	adc	d[x]	; B9 0E
@@ -168,7 +183,10 @@
 	ora	#0x12	; AA 12
 	ora	#0xFF	; AA FF
 	ora	5	; BA 05
+	ora	0x0F	; BA 0F
+	ora	0x10	; BA 10
 	ora	0x1F	; BA 1F
+	ora	0x20	; BA 20
 	ora	0xFF	; BA FF
 	ora	x	; BA 0F
 	ora	d[x]	; BA 0E
@@ -194,6 +212,9 @@
 	bset	3,,x	; 16 0E
 	bset	1,5	; 12 05
 	bset	2,0xFF	; 14 FF
+	bset	2,0x0F	; 14 0F
+	bset	2,0x1F	; 14 1F
+	bset	2,<*0x1F	; 14 1F
 	bset	<*9,0x10	; 12 10   forced: bit 9 AND 7
 	bset	#2,0x20	; 14 20
 	bclr	0,0x10	; 11 10

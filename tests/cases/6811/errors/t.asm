@@ -26,6 +26,11 @@
 	ldd	d
 	cpd	b
 	ldaa	0x1234,z
+	ldy	0x1234,z
+	neg	0x1234,z
+	jmp	0x1234,z
+	std	0x1234,z
+	psh
 	bset	0x1234,#1
 	bclr	#5,#1
 	brset	0x1234,#1,.
