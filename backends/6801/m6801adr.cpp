@@ -2,6 +2,6 @@
 #include "qvasm.h"
 #include "m6801.h"
 
-const m68xset m6801set = {m6801reg, M_X, "Register A, B, D, or X required.", "Direct Mode is not supported."};
+const m68xset m6801set = {m6801reg, M_X, "Register A, B, D, or X required.", "Direct Mode is not supported.", 0};
 
 int parseop(expval* e) { return m68xop(e, &m6801set); }

@@ -11,51 +11,10 @@ static const cycdef cyc6303 = {hd6303cyc, 0, nullptr, nullptr, 0};
 
 void mchinit() { m68init(1); }
 
-// Read-modify-write, by the A opcode; D has only the shifts: |0000 0100| lsrd, |0000 0101| asld.
-static void rmw(uint32_t op, expval* e)
-{
-    int m = parseop(e);
-    if (m != M_D)
-        m68xrmw(e, &m6801set, op, m);
-    else if (op == 0x44)
-        outabs1(0x04);
-    else if (op == 0x48)
-        outabs1(0x05);
-    else
-        errmsg('a', "Invalid Addressing Mode.");
-}
-
-// The accumulator written before the operand, by the row's immediate opcode op; need: the row
-// has no accumulator of its own, so one must be written. A and B select the accumulator
-// (bit 6); D turns sub into subd and add into addd. An optional register stands before the
-// operand with blanks between; followed by a comma or by nothing it is the operand itself.
-static uint32_t accreg(uint32_t op, int need)
-{
-    char* p = lineptr;
-    int r = kwfinda2(m6801reg);
-    int wide = op == 0x83 || op == 0xC3;
-    if (!need && r != 0 && !hasmore())
-        r = 0;              // the register is the operand: ldaa b is refused, not ldab
-    if (!need && r != 0 && chkcomma(0))
-        r = 0;              // b,x is an operand: ldaa b,x is refused, not ldab 0,x
-    if (r == 0 && !need) {
-        lineptr = p;
-        return op;
-    }
-    if ((r == M_A || r == M_B) && !wide)
-        return r == M_B ? op | 0x40 : op & ~0x40u;
-    if (r == M_D) {
-        if (op == 0x80 || op == 0x83)
-            return 0x83;
-        if (op == 0x8B || op == 0xC3)
-            return 0xC3;
-        errmsg('a', "Only ADDD and SUBD are allowed.");
-        return op;
-    }
-    // subd and addd name their accumulator already: A or B cannot stand before them.
-    errmsg('a', r == M_A || r == M_B ? "Invalid Addressing Mode." : "Register A, B, Or D required.");
-    return op;
-}
+// The registers A, B, D and the texts of the bad ones before an accumulator row's operand.
+static const m68dacc dacc = {&m6801set, M_D, "Register A, B, Or D required.",
+                             "Register A, B, Or D required.", "Only ADDD and SUBD are allowed.",
+                             "Invalid Addressing Mode."};
 
 // An accumulator row by its immediate opcode: subd and addd take a two-byte immediate, a
 // store has none (its bytes are written all the same, with the message).
@@ -126,13 +85,13 @@ static void encode(opentry* op)
         mchbr8(&e);
         break;
     case T_RMW:
-        rmw(v, &e);
+        m68drmw(&e, &dacc, v);
         break;
     case T_ACCOP:
-        accop(accreg(v, 1), &e);
+        accop(m68dreg(&dacc, v, 1), &e);
         break;
     case T_ACCNM:
-        accop(accreg(v, 0), &e);
+        accop(m68dreg(&dacc, v, 0), &e);
         break;
     case T_X16:
         // sts, stx, std and jsr have no immediate form

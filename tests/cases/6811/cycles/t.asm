@@ -1,0 +1,748 @@
+; Cycle counts of every 68HC11 form from the reference manual, through the 0x18, 0x1A and 0xCD
+; pages; no count on lines without a statement's code.
+	aba
+	abx
+	asla
+	aslb
+	asld
+	asra
+	asrb
+	cba
+	clc
+	cli
+	clra
+	clrb
+	clv
+	coma
+	comb
+	daa
+	deca
+	decb
+	des
+	dex
+	fdiv
+	idiv
+	inca
+	incb
+	ins
+	inx
+	lsla
+	lslb
+	lsld
+	lsra
+	lsrb
+	lsrd
+	mul
+	nega
+	negb
+	nop
+	psha
+	pshb
+	pshx
+	pula
+	pulb
+	pulx
+	rola
+	rolb
+	rora
+	rorb
+	rti
+	rts
+	sba
+	sec
+	sei
+	sev
+	stop
+	swi
+	tab
+	tap
+	tba
+	tpa
+	tsta
+	tstb
+	tsx
+	txs
+	wai
+	xgdx
+	aby
+	dey
+	iny
+	pshy
+	puly
+	tsy
+	tys
+	xgdy
+	psh	a
+	psh	b
+	psh	x
+	psh	y
+	pul	a
+	pul	b
+	pul	x
+	pul	y
+	neg	a
+	neg	b
+	neg	0x56,x
+	neg	0x78,y
+	neg	0x789A
+	neg	0x34
+	com	a
+	com	b
+	com	0x56,x
+	com	0x78,y
+	com	0x789A
+	com	0x34
+	lsr	a
+	lsr	b
+	lsr	0x56,x
+	lsr	0x78,y
+	lsr	0x789A
+	lsr	0x34
+	ror	a
+	ror	b
+	ror	0x56,x
+	ror	0x78,y
+	ror	0x789A
+	ror	0x34
+	asr	a
+	asr	b
+	asr	0x56,x
+	asr	0x78,y
+	asr	0x789A
+	asr	0x34
+	asl	a
+	asl	b
+	asl	0x56,x
+	asl	0x78,y
+	asl	0x789A
+	asl	0x34
+	lsl	a
+	lsl	b
+	lsl	0x56,x
+	lsl	0x78,y
+	lsl	0x789A
+	lsl	0x34
+	rol	a
+	rol	b
+	rol	0x56,x
+	rol	0x78,y
+	rol	0x789A
+	rol	0x34
+	dec	a
+	dec	b
+	dec	0x56,x
+	dec	0x78,y
+	dec	0x789A
+	dec	0x34
+	inc	a
+	inc	b
+	inc	0x56,x
+	inc	0x78,y
+	inc	0x789A
+	inc	0x34
+	tst	a
+	tst	b
+	tst	0x56,x
+	tst	0x78,y
+	tst	0x789A
+	tst	0x34
+	clr	a
+	clr	b
+	clr	0x56,x
+	clr	0x78,y
+	clr	0x789A
+	clr	0x34
+	lsr	d
+	asl	d
+	lsl	d
+	suba	#0x12
+	suba	0x34
+	suba	0x56,x
+	suba	0x78,y
+	suba	0x789A
+	suba	*0x12
+	suba	*0x12,x
+	suba	,x
+	suba	,y
+	subb	#0x12
+	subb	0x34
+	subb	0x56,x
+	subb	0x78,y
+	subb	0x789A
+	subb	*0x12
+	subb	*0x12,x
+	subb	,x
+	subb	,y
+	cmpa	#0x12
+	cmpa	0x34
+	cmpa	0x56,x
+	cmpa	0x78,y
+	cmpa	0x789A
+	cmpa	*0x12
+	cmpa	*0x12,x
+	cmpa	,x
+	cmpa	,y
+	cmpb	#0x12
+	cmpb	0x34
+	cmpb	0x56,x
+	cmpb	0x78,y
+	cmpb	0x789A
+	cmpb	*0x12
+	cmpb	*0x12,x
+	cmpb	,x
+	cmpb	,y
+	sbca	#0x12
+	sbca	0x34
+	sbca	0x56,x
+	sbca	0x78,y
+	sbca	0x789A
+	sbca	*0x12
+	sbca	*0x12,x
+	sbca	,x
+	sbca	,y
+	sbcb	#0x12
+	sbcb	0x34
+	sbcb	0x56,x
+	sbcb	0x78,y
+	sbcb	0x789A
+	sbcb	*0x12
+	sbcb	*0x12,x
+	sbcb	,x
+	sbcb	,y
+	subd	#0x1234
+	subd	0x34
+	subd	0x56,x
+	subd	0x78,y
+	subd	0x789A
+	subd	*0x12
+	subd	*0x12,x
+	subd	,x
+	subd	,y
+	addd	#0x1234
+	addd	0x34
+	addd	0x56,x
+	addd	0x78,y
+	addd	0x789A
+	addd	*0x12
+	addd	*0x12,x
+	addd	,x
+	addd	,y
+	anda	#0x12
+	anda	0x34
+	anda	0x56,x
+	anda	0x78,y
+	anda	0x789A
+	anda	*0x12
+	anda	*0x12,x
+	anda	,x
+	anda	,y
+	andb	#0x12
+	andb	0x34
+	andb	0x56,x
+	andb	0x78,y
+	andb	0x789A
+	andb	*0x12
+	andb	*0x12,x
+	andb	,x
+	andb	,y
+	bita	#0x12
+	bita	0x34
+	bita	0x56,x
+	bita	0x78,y
+	bita	0x789A
+	bita	*0x12
+	bita	*0x12,x
+	bita	,x
+	bita	,y
+	bitb	#0x12
+	bitb	0x34
+	bitb	0x56,x
+	bitb	0x78,y
+	bitb	0x789A
+	bitb	*0x12
+	bitb	*0x12,x
+	bitb	,x
+	bitb	,y
+	ldaa	#0x12
+	ldaa	0x34
+	ldaa	0x56,x
+	ldaa	0x78,y
+	ldaa	0x789A
+	ldaa	*0x12
+	ldaa	*0x12,x
+	ldaa	,x
+	ldaa	,y
+	ldab	#0x12
+	ldab	0x34
+	ldab	0x56,x
+	ldab	0x78,y
+	ldab	0x789A
+	ldab	*0x12
+	ldab	*0x12,x
+	ldab	,x
+	ldab	,y
+	staa	0x34
+	staa	0x56,x
+	staa	0x78,y
+	staa	0x789A
+	staa	*0x12
+	staa	*0x12,x
+	staa	,x
+	staa	,y
+	stab	0x34
+	stab	0x56,x
+	stab	0x78,y
+	stab	0x789A
+	stab	*0x12
+	stab	*0x12,x
+	stab	,x
+	stab	,y
+	eora	#0x12
+	eora	0x34
+	eora	0x56,x
+	eora	0x78,y
+	eora	0x789A
+	eora	*0x12
+	eora	*0x12,x
+	eora	,x
+	eora	,y
+	eorb	#0x12
+	eorb	0x34
+	eorb	0x56,x
+	eorb	0x78,y
+	eorb	0x789A
+	eorb	*0x12
+	eorb	*0x12,x
+	eorb	,x
+	eorb	,y
+	adca	#0x12
+	adca	0x34
+	adca	0x56,x
+	adca	0x78,y
+	adca	0x789A
+	adca	*0x12
+	adca	*0x12,x
+	adca	,x
+	adca	,y
+	adcb	#0x12
+	adcb	0x34
+	adcb	0x56,x
+	adcb	0x78,y
+	adcb	0x789A
+	adcb	*0x12
+	adcb	*0x12,x
+	adcb	,x
+	adcb	,y
+	oraa	#0x12
+	oraa	0x34
+	oraa	0x56,x
+	oraa	0x78,y
+	oraa	0x789A
+	oraa	*0x12
+	oraa	*0x12,x
+	oraa	,x
+	oraa	,y
+	orab	#0x12
+	orab	0x34
+	orab	0x56,x
+	orab	0x78,y
+	orab	0x789A
+	orab	*0x12
+	orab	*0x12,x
+	orab	,x
+	orab	,y
+	adda	#0x12
+	adda	0x34
+	adda	0x56,x
+	adda	0x78,y
+	adda	0x789A
+	adda	*0x12
+	adda	*0x12,x
+	adda	,x
+	adda	,y
+	addb	#0x12
+	addb	0x34
+	addb	0x56,x
+	addb	0x78,y
+	addb	0x789A
+	addb	*0x12
+	addb	*0x12,x
+	addb	,x
+	addb	,y
+	ldaa b #1
+	ldab a 0x20
+	staa b 3,y
+	suba d #0x1234
+	adda d 0x20,x
+	subd d 0x1234
+	sub a	#0x12
+	sub a	0x34
+	sub a	0x56,x
+	sub a	0x78,y
+	sub a	0x789A
+	sub b	#0x12
+	sub b	0x34
+	sub b	0x56,x
+	sub b	0x78,y
+	sub b	0x789A
+	cmp a	#0x12
+	cmp a	0x34
+	cmp a	0x56,x
+	cmp a	0x78,y
+	cmp a	0x789A
+	cmp b	#0x12
+	cmp b	0x34
+	cmp b	0x56,x
+	cmp b	0x78,y
+	cmp b	0x789A
+	sbc a	#0x12
+	sbc a	0x34
+	sbc a	0x56,x
+	sbc a	0x78,y
+	sbc a	0x789A
+	sbc b	#0x12
+	sbc b	0x34
+	sbc b	0x56,x
+	sbc b	0x78,y
+	sbc b	0x789A
+	and a	#0x12
+	and a	0x34
+	and a	0x56,x
+	and a	0x78,y
+	and a	0x789A
+	and b	#0x12
+	and b	0x34
+	and b	0x56,x
+	and b	0x78,y
+	and b	0x789A
+	bit a	#0x12
+	bit a	0x34
+	bit a	0x56,x
+	bit a	0x78,y
+	bit a	0x789A
+	bit b	#0x12
+	bit b	0x34
+	bit b	0x56,x
+	bit b	0x78,y
+	bit b	0x789A
+	lda a	#0x12
+	lda a	0x34
+	lda a	0x56,x
+	lda a	0x78,y
+	lda a	0x789A
+	lda b	#0x12
+	lda b	0x34
+	lda b	0x56,x
+	lda b	0x78,y
+	lda b	0x789A
+	sta a	0x34
+	sta a	0x56,x
+	sta a	0x78,y
+	sta a	0x789A
+	sta b	0x34
+	sta b	0x56,x
+	sta b	0x78,y
+	sta b	0x789A
+	eor a	#0x12
+	eor a	0x34
+	eor a	0x56,x
+	eor a	0x78,y
+	eor a	0x789A
+	eor b	#0x12
+	eor b	0x34
+	eor b	0x56,x
+	eor b	0x78,y
+	eor b	0x789A
+	adc a	#0x12
+	adc a	0x34
+	adc a	0x56,x
+	adc a	0x78,y
+	adc a	0x789A
+	adc b	#0x12
+	adc b	0x34
+	adc b	0x56,x
+	adc b	0x78,y
+	adc b	0x789A
+	ora a	#0x12
+	ora a	0x34
+	ora a	0x56,x
+	ora a	0x78,y
+	ora a	0x789A
+	ora b	#0x12
+	ora b	0x34
+	ora b	0x56,x
+	ora b	0x78,y
+	ora b	0x789A
+	add a	#0x12
+	add a	0x34
+	add a	0x56,x
+	add a	0x78,y
+	add a	0x789A
+	add b	#0x12
+	add b	0x34
+	add b	0x56,x
+	add b	0x78,y
+	add b	0x789A
+	sub d	#0x1234
+	sub d	0x34
+	sub d	0x56,x
+	sub d	0x78,y
+	sub d	0x789A
+	add d	#0x1234
+	add d	0x34
+	add d	0x56,x
+	add d	0x78,y
+	add d	0x789A
+	ldaa	#0
+	ldaa	#255
+	ldaa	#-1
+	ldaa	#-128
+	ldd	#0
+	ldd	#0xFFFF
+	ldd	#-1
+	ldx	#-32768
+	ldaa	0,x
+	ldaa	255,x
+	ldaa	255,y
+	ldaa	0xFF
+	ldaa	0x100
+	ldaa	0
+	ldaa	0xFFFF
+	jsr	0x34
+	jsr	0x56,x
+	jsr	0x78,y
+	jsr	0x789A
+	lds	#0x1234
+	lds	0x34
+	lds	0x56,x
+	lds	0x78,y
+	lds	0x789A
+	sts	0x34
+	sts	0x56,x
+	sts	0x78,y
+	sts	0x789A
+	ldd	#0x1234
+	ldd	0x34
+	ldd	0x56,x
+	ldd	0x78,y
+	ldd	0x789A
+	std	0x34
+	std	0x56,x
+	std	0x78,y
+	std	0x789A
+	jmp	0x56,x
+	jmp	0x78,y
+	jmp	0x789A
+	jmp	0x34
+	jmp	,y
+	cpx	#0x1234
+	cpx	0x34
+	cpx	0x56,x
+	cpx	0x78,y
+	cpx	0x789A
+	cpx	,x
+	cpx	,y
+	cmpx	#0x1234
+	cmpx	0x34
+	cmpx	0x56,x
+	cmpx	0x78,y
+	cmpx	0x789A
+	cmpx	,x
+	cmpx	,y
+	ldx	#0x1234
+	ldx	0x34
+	ldx	0x56,x
+	ldx	0x78,y
+	ldx	0x789A
+	ldx	,x
+	ldx	,y
+	stx	0x34
+	stx	0x56,x
+	stx	0x78,y
+	stx	0x789A
+	stx	,x
+	stx	,y
+	cpy	#0x1234
+	cpy	0x34
+	cpy	0x56,x
+	cpy	0x78,y
+	cpy	0x789A
+	cpy	,x
+	cpy	,y
+	cmpy	#0x1234
+	cmpy	0x34
+	cmpy	0x56,x
+	cmpy	0x78,y
+	cmpy	0x789A
+	cmpy	,x
+	cmpy	,y
+	ldy	#0x1234
+	ldy	0x34
+	ldy	0x56,x
+	ldy	0x78,y
+	ldy	0x789A
+	ldy	,x
+	ldy	,y
+	sty	0x34
+	sty	0x56,x
+	sty	0x78,y
+	sty	0x789A
+	sty	,x
+	sty	,y
+	cpd	#0x1234
+	cpd	0x34
+	cpd	0x56,x
+	cpd	0x78,y
+	cpd	0x789A
+	cpd	,x
+	cpd	,y
+	cmpd	#0x1234
+	cmpd	0x34
+	cmpd	0x56,x
+	cmpd	0x78,y
+	cmpd	0x789A
+	cmpd	,x
+	cmpd	,y
+	bset	0x10,#0x80
+	bset	0xFF,#0
+	bset	*0x20,#0xFF
+	bset	3,x,#1
+	bset	255,y,#0x55
+	bset	,x,#2
+	bset	,y,#4
+	bclr	0x10,#0x80
+	bclr	0xFF,#0
+	bclr	*0x20,#0xFF
+	bclr	3,x,#1
+	bclr	255,y,#0x55
+	bclr	,x,#2
+	bclr	,y,#4
+t1:	brset	0x10,#0x81,t1
+	brset	0x10,#0x0F,u1
+	nop
+u1:	brset	0x10,#1,.+4
+t2:	brset	3,x,#0x81,t2
+	brset	3,x,#0x0F,u2
+	nop
+u2:	brset	3,x,#1,.+4
+t3:	brset	4,y,#0x81,t3
+	brset	4,y,#0x0F,u3
+	nop
+u3:	brset	4,y,#1,.+5
+t4:	brclr	0x10,#0x81,t4
+	brclr	0x10,#0x0F,u4
+	nop
+u4:	brclr	0x10,#1,.+4
+t5:	brclr	3,x,#0x81,t5
+	brclr	3,x,#0x0F,u5
+	nop
+u5:	brclr	3,x,#1,.+4
+t6:	brclr	4,y,#0x81,t6
+	brclr	4,y,#0x0F,u6
+	nop
+u6:	brclr	4,y,#1,.+5
+b0:	bra	b0
+	bra	f0
+	nop
+f0:	bra	b0
+	bra	.+2
+b1:	brn	b1
+	brn	f1
+	nop
+f1:	brn	b1
+	brn	.+2
+b2:	bhi	b2
+	bhi	f2
+	nop
+f2:	bhi	b2
+	bhi	.+2
+b3:	bls	b3
+	bls	f3
+	nop
+f3:	bls	b3
+	bls	.+2
+b4:	bcc	b4
+	bcc	f4
+	nop
+f4:	bcc	b4
+	bcc	.+2
+b5:	bhs	b5
+	bhs	f5
+	nop
+f5:	bhs	b5
+	bhs	.+2
+b6:	bcs	b6
+	bcs	f6
+	nop
+f6:	bcs	b6
+	bcs	.+2
+b7:	blo	b7
+	blo	f7
+	nop
+f7:	blo	b7
+	blo	.+2
+b8:	bne	b8
+	bne	f8
+	nop
+f8:	bne	b8
+	bne	.+2
+b9:	beq	b9
+	beq	f9
+	nop
+f9:	beq	b9
+	beq	.+2
+b10:	bvc	b10
+	bvc	f10
+	nop
+f10:	bvc	b10
+	bvc	.+2
+b11:	bvs	b11
+	bvs	f11
+	nop
+f11:	bvs	b11
+	bvs	.+2
+b12:	bpl	b12
+	bpl	f12
+	nop
+f12:	bpl	b12
+	bpl	.+2
+b13:	bmi	b13
+	bmi	f13
+	nop
+f13:	bmi	b13
+	bmi	.+2
+b14:	bge	b14
+	bge	f14
+	nop
+f14:	bge	b14
+	bge	.+2
+b15:	blt	b15
+	blt	f15
+	nop
+f15:	blt	b15
+	blt	.+2
+b16:	bgt	b16
+	bgt	f16
+	nop
+f16:	bgt	b16
+	bgt	.+2
+b17:	ble	b17
+	ble	f17
+	nop
+f17:	ble	b17
+	ble	.+2
+b18:	bsr	b18
+	bsr	f18
+	nop
+f18:	bsr	b18
+	bsr	.+2
+	.byte	0x18	; data: no count
+	.word	0x1808
+lab:
+	.setdp	0
+	.dpgbl	lab
+	nop	.byte	0x3F
+	idiv
+	iny
+	cpd	,y
+	ldy	,x
