@@ -75,6 +75,8 @@ static void saddr(expval* e) { outrel1(e, 0); }
 static void sfr(expval* e) { outrel1(e, e->e_flag || e->e_baseptr ? RM_PAGED : 0); }
 
 static void byte(expval* e) { outrel1(e, 0); }
+// The offset of [HL+byte]: 0-255, checked.
+static void offset(expval* e) { outrel1(e, RM_UNSIGNED); }
 static void word(expval* e) { outrel2(e, 0); }
 
 // Memory operand of the 16-bit moves: saddr and sfr addresses must be even.
@@ -170,12 +172,12 @@ static void domov()
     } else if (isa(&d) && sm == M_INDB) {
         if (hlbyte(&s)) {
             code(0xAE);
-            byte(&s.e);
+            offset(&s.e);
         }
     } else if (dm == M_INDB && isa(&s)) {
         if (hlbyte(&d)) {
             code(0xBE);
-            byte(&d.e);
+            offset(&d.e);
         }
     } else if (isa(&d) && sm == M_INDR) {
         if ((k = hlreg(&s)) >= 0)
@@ -228,7 +230,7 @@ static void doxch()
     } else if (sm == M_INDB) {
         if (hlbyte(&s)) {
             code(0xDE);
-            byte(&s.e);
+            offset(&s.e);
         }
     } else if (sm == M_INDR) {
         if ((k = hlreg(&s)) >= 0) {
@@ -371,7 +373,7 @@ static void doalu(uint32_t k)
         code(k + 0x0F);
     } else if (sm == M_INDB && s.c == 3) {
         code(k + 0x09);
-        byte(&s.e);
+        offset(&s.e);
     } else if (sm == M_INDR && s.e.e_addr == 3 && (s.c == 2 || s.c == 3)) {
         code(0x31);
         code(k + 0x0A + s.c - 2);
