@@ -245,6 +245,8 @@ static int bitbody(expval* by, uint16_t* code, expval* bit, int* bm)
     skipbl(lineptr);
     char* start = lineptr;
     char* end = start + std::strlen(start);
+    while (end > start && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
     if (lastcomma(start, end) != nullptr) {
         int mode = parseop(by, code);
         if (mode == 0)
@@ -314,6 +316,8 @@ int bitsplit(expval* by, uint16_t* code, expval* bit, int* bitmode)
         rstcut(end, 0);
     int mode = bitbody(by, code, bit, bitmode);
     rstback(mark);
+    if (mode == 0)
+        lineptr = end;  // refused: the operand text is skipped
     return mode;
 }
 
