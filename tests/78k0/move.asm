@@ -19,11 +19,12 @@
 	mov	l,a		; 76
 	mov	h,a		; 77
 	mov	r0,a		; 70
-; mov r,#byte | A0+r | byte |: the immediate at 0, 0xFF, -1 and -128
+; mov r,#byte | A0+r | byte |: the immediate at 0, 0xFF, -1, -128 and 0x100
 	mov	x,#0		; A0 00
 	mov	a,#0xFF		; A1 FF
 	mov	c,#-1		; A2 FF
 	mov	b,#-128		; A3 80
+	mov	b,#0x100		; A3 00	(an 8-bit immediate keeps its low byte)
 	mov	e,#0x12		; A4 12
 	mov	d,#0x34		; A5 34
 	mov	l,#0x56		; A6 56
@@ -91,11 +92,12 @@
 	movw	bc,ax		; D2
 	movw	de,ax		; D4
 	movw	rp3,ax		; D6
-; movw rp,#word | 10+2rp lo hi |, SP, saddrp, sfrp: the word at 0, 0xFFFF, -1
+; movw rp,#word | 10+2rp lo hi |, SP, saddrp, sfrp: the word at 0, 0xFFFF, -1, 0x10000
 	movw	ax,#0x1234	; 10 34 12
 	movw	bc,#0		; 12 00 00
 	movw	de,#0xFFFF	; 14 FF FF
 	movw	hl,#-1		; 16 FF FF
+	movw	hl,#0x10000	; 16 00 00	(a word keeps its low 16 bits)
 	movw	sp,#0xFE00	; EE 1C 00 FE
 	movw	0xFE20,#0x5678	; EE 20 78 56
 	movw	0xFF20,#0x9ABC	; FE 20 BC 9A
