@@ -49,6 +49,7 @@
 	divuw	b
 	movw	0xFE21,ax
 	movw	ax,0xFF21
+	movw	0xFE21,#0
 	mov1	psw,a.1
 	mov1	a.1,psw
 	mov1	cy,a.x
