@@ -117,6 +117,8 @@ static int hlreg(const opnd* o)
     return -1;
 }
 
+//  | 60+r | A,r  | 70+r | r,A  | A0+r | byte |  | 11 saddr byte |  | 13 sfr byte |  | 85 87 95 97 |
+//  | AE byte |  | AA AB BA BB |  | F0 saddr |  | F4 sfr |  | 8E lo hi |, and the stores back
 static void domov()
 {
     opnd d, s;
@@ -208,6 +210,7 @@ static void domov()
     }
 }
 
+//  | 30+r |  | 05 07 |  | DE byte |  | 31 8A/8B |  | 83 saddr |  | 93 sfr |  | CE lo hi |
 static void doxch()
 {
     opnd d, s;
@@ -254,6 +257,7 @@ static void doxch()
 static int isax(const opnd* o) { return o->m == M_RP && o->c == 0; }
 static int issp(const opnd* o) { return o->m == M_SPEC && o->c == 1; }
 
+//  | C0+2rp | D0+2rp |  | 10+2rp lo hi |  | EE saddr lo hi |  | FE sfr lo hi |  | 89 99 A9 B9 | 02 03 |
 static void domovw()
 {
     opnd d, s;
@@ -321,6 +325,7 @@ static void domovw()
     }
 }
 
+//  | E0+2rp |
 static void doxchw(uint32_t op)
 {
     opnd d, s;
@@ -334,6 +339,8 @@ static void doxchw(uint32_t op)
         code(op + 2 * (isax(&d) ? s.c : d.c));
 }
 
+//  | 61 k+8+r | A,r  | 61 k+r | r,A  | k+0D byte |  | k+0E saddr |  | k+08 lo hi |  | k+0F |
+//  | k+09 byte |  | 31 k+0A/0B |  | k+88 saddr byte |
 static void doalu(uint32_t k)
 {
     opnd d, s;
@@ -382,6 +389,7 @@ static void doalu(uint32_t k)
     }
 }
 
+//  | op lo hi |
 static void doaluw(uint32_t op)
 {
     opnd d, s;
@@ -395,6 +403,7 @@ static void doaluw(uint32_t op)
     word(&s.e);
 }
 
+//  | op+r |  | op+41 saddr |
 static void doincdec(uint32_t op)
 {
     opnd d;
@@ -410,6 +419,7 @@ static void doincdec(uint32_t op)
     }
 }
 
+//  | op+2rp |
 static void doincw(uint32_t op)
 {
     opnd d;
@@ -450,6 +460,7 @@ static void dorot(uint32_t op)
     code(op);
 }
 
+//  | 31 90 | ror4  | 31 80 | rol4
 static void dorot4(uint32_t v)
 {
     opnd d;
@@ -548,6 +559,7 @@ static int cyfirst(uint16_t* c)
     return 0;
 }
 
+// mov1 CY,bit and bit,CY: the bit operand after CY, or CY after the last comma.
 static void domov1()
 {
     uint16_t c;
@@ -570,6 +582,7 @@ static void domov1()
     lastend(&cut);
 }
 
+//  | 61 k+88+16b |  | 71 k+16b 1E |  | 71 k+80+16b |  | 71 k+16b saddr |  | 71 k+8+16b sfr |
 static void dobit1(uint32_t k)
 {
     uint16_t c;
@@ -584,7 +597,8 @@ static void dobit1(uint32_t k)
     bitop(row);
 }
 
-// set1 clr1: CY, or a bit operand.
+// set1 clr1: CY | 20 | 21 |, or a bit operand | 61 k+80+16b |  | k+16b 1E |  | 71 (k AND 3)+80+16b |
+//  | k+16b saddr |  | 71 k+16b sfr |
 static void dosetclr(uint32_t k)
 {
     char* save = lineptr;
@@ -604,6 +618,7 @@ static void dosetclr(uint32_t k)
     bitop(row);
 }
 
+//  | 01 |
 static void donot1()
 {
     opnd d;
@@ -645,6 +660,7 @@ static void dobt(uint32_t v)
 
 // ---------------------------------------------------------------- calls and branches
 
+//  | 9A lo hi |
 static void docall(uint32_t op)
 {
     opnd d;
@@ -697,6 +713,7 @@ static void docallt(uint32_t op)
     outrelm1(&d.e, G_CALLT, op);
 }
 
+//  | B1+2rp | push  | B0+2rp | pop  | 22 | 23 | PSW
 static void dopush(uint32_t op)
 {
     opnd d;
@@ -712,7 +729,7 @@ static void dopush(uint32_t op)
         bad("Only the 16-Bit registers and PSW are allowed.");
 }
 
-// The relative target of a branch, read before any byte is written.
+//  | 31 98 |  | 9B lo hi |  | FA rel |: the target is read before any byte is written.
 static void dobr(uint32_t v)
 {
     opnd d;
@@ -734,6 +751,7 @@ static void dobr(uint32_t v)
     }
 }
 
+//  | op rel |
 static void dobcc(uint32_t op)
 {
     opnd d;
@@ -771,6 +789,7 @@ static void dodbnz(uint32_t op)
     }
 }
 
+//  | 61 D0+(n AND 2)x16+(n AND 1)x8 |
 static void dosel(uint32_t op)
 {
     uint16_t n;
