@@ -524,8 +524,9 @@ static void bitout(const bitenc* t, expval* by, expval* bit)
         sfr(by);
 }
 
-// The bit operand at lineptr, encoded by the table row of its form; 0 when refused.
-static int bitop(const bitenc* row)
+// The bit operand at lineptr, encoded by the table row of its form (cut: the last-comma split
+// it stands before, or null); 0 when refused.
+static int bitop(const bitenc* row, const k78cut* cut = nullptr, expval* target = nullptr)
 {
     expval by, bit;
     uint16_t c;
@@ -533,10 +534,14 @@ static int bitop(const bitenc* row)
     int m = bitsplit(&by, &c, &bit, &bm);
     if (m == 0)
         return 0;
+    if (cut != nullptr)
+        lastrest(cut);
     int k = bitform(m, c, bm);
     if (k < 0)
         return 0;
     bitout(&row[k], &by, &bit);
+    if (target != nullptr)
+        mchbr8(target);
     return 1;
 }
 
@@ -578,7 +583,7 @@ static void domov1()
     else if (tm == 0)
         bad();
     else if (tm > 0)
-        bitop(frommov1);
+        bitop(frommov1, &cut);
     lastend(&cut);
 }
 
@@ -646,14 +651,7 @@ static void dobt(uint32_t v)
     if (tm >= 0 && !isaddr(tm)) {
         bad();
     } else if (tm > 0) {
-        expval by, bit;
-        int bm;
-        int m = bitsplit(&by, &c, &bit, &bm);
-        int k = m == 0 ? -1 : bitform(m, c, bm);
-        if (k >= 0) {
-            bitout(&btrows[v][k], &by, &bit);
-            mchbr8(&t);
-        }
+        bitop(btrows[v], &cut, &t);
     }
     lastend(&cut);
 }

@@ -108,10 +108,19 @@ int parseop(expval* e, uint16_t* code)
     }
 }
 
+// Blanks and tabs at lineptr skipped: 1 when p is reached.
+static int atend(const char* p)
+{
+    while (*lineptr == ' ' || *lineptr == '\t')
+        ++lineptr;
+    return lineptr == p;
+}
+
 int lastsplit(k78cut* c, expval* t, uint16_t* code)
 {
     c->mark = rstmark();
     c->end = opend(lineptr);
+    c->cut = 0;
     expclear(t);
     *code = 0;
     char* comma = lastcomma(lineptr, c->end);
@@ -120,9 +129,20 @@ int lastsplit(k78cut* c, expval* t, uint16_t* code)
     char* save = lineptr;
     lineptr = comma + 1;
     int mode = parseop(t, code);
+    if (mode == 0)
+        return -1;
+    if (!atend(c->end))
+        errsyntax();
     rstcut(comma, 0);
+    c->cut = 1;
     lineptr = save;
-    return mode == 0 ? -1 : mode;
+    return mode;
+}
+
+void lastrest(const k78cut* c)
+{
+    if (c->cut && *lineptr != 0 && !atend(lineptr + std::strlen(lineptr)))
+        errsyntax();
 }
 
 void lastend(const k78cut* c)

@@ -51,14 +51,18 @@ int addrclass(const expval* e);
 inline int bysel(int mode) { return mode == k78p->m.both ? bothmode : mode; }
 
 // The split at the last comma: lastsplit parses the operand after the last ',' of the operand
-// text into t (mode returned, 0 when there is no comma) and cuts the text at that comma, so
-// that the operand before it can be read; lastend puts the comma back and the cursor at the
-// end of the operand text.
+// text into t (mode returned, 0 when there is no comma, -1 when refused) and cuts the text at
+// that comma, so that the operand before it can be read; lastend puts the comma back and the
+// cursor at the end of the operand text. The operands reach to the comment: text left after
+// either of them is a 'q' error (lastrest for the first), never a further statement.
 struct k78cut {
     int mark;   // restore-list depth before the cut
     char* end;  // end of the operand text
+    int cut;    // 1 when the comma was cut
 };
 int lastsplit(k78cut* c, expval* t, uint16_t* code);
+// After the operand before the comma was read: a 'q' error when text is left before the comma.
+void lastrest(const k78cut* c);
 void lastend(const k78cut* c);
 
 // A bit operand: the byte part (mode returned, register code in *code, expression in by) and
