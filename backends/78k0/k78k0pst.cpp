@@ -9,18 +9,6 @@ bankrec _DSEG = {&_CSEG, "_DSEG", "_DS", 1, 0, 0, 0, BK_FSFX};
 arearec _CODE = {nullptr, &_CSEG, "_CODE", 0, 0, 0, 0xC080, nullptr, 0};
 arearec _DATA = {&_CODE, &_DSEG, "_DATA", 1, 0, 0, 0xC0C0, nullptr, 0};
 
-// A merge map: value bits lo..lo+n-1 to bits to..to+n-1 (entry i: 0x80 | the target bit for a
-// moved value bit, i for the others).
-struct fieldmap {
-    uint8_t m[32];
-    constexpr fieldmap(int lo, int n, int to, int lo2 = 0, int n2 = 0, int to2 = 0) : m()
-    {
-        for (int i = 0; i < 32; ++i)
-            m[i] = (uint8_t)(i >= lo && i < lo + n      ? 0x80 | (to + i - lo)
-                             : i >= lo2 && i < lo2 + n2 ? 0x80 | (to2 + i - lo2)
-                                                        : i);
-    }
-};
 // Bit number 0-7 into bits 4-6; callf: address bits 0-7 into bits 8-15, bits 8-10 into 4-6.
 static constexpr fieldmap bitmap(0, 3, 4), callfmap(0, 8, 8, 8, 3, 4);
 

@@ -20,14 +20,17 @@ extern uint16_t kwflags;    // D4 (68HC12): post-byte flag word, cleared per ope
 extern uint8_t postbyte;    // D4 (6809): post-byte accumulator, cleared per operand
 extern int kwregno;         // F4: register number of the keyword found
 
-// A merge map built at compile time: value bits lo..lo+n-1 to word bits to..to+n-1; entry i is
-// 0x80 | the word bit for a covered value bit, i for the others.
+// A merge map built at compile time: value bits lo..lo+n-1 to word bits to..to+n-1 (and a
+// second field lo2.. to to2.. when n2 is given); entry i is 0x80 | the word bit for a covered
+// value bit, i for the others.
 struct fieldmap {
     uint8_t m[32];
-    constexpr fieldmap(int lo, int n, int to) : m()
+    constexpr fieldmap(int lo, int n, int to, int lo2 = 0, int n2 = 0, int to2 = 0) : m()
     {
         for (int i = 0; i < 32; ++i)
-            m[i] = (uint8_t)(i >= lo && i < lo + n ? 0x80 | (to + i - lo) : i);
+            m[i] = (uint8_t)(i >= lo && i < lo + n      ? 0x80 | (to + i - lo)
+                             : i >= lo2 && i < lo2 + n2 ? 0x80 | (to2 + i - lo2)
+                                                        : i);
     }
 };
 
