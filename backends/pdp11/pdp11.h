@@ -64,6 +64,19 @@ extern uint16_t rtyp;   // register type checks between general and floating reg
 extern formbits pdpform;    // forms of jbr and jXX across the scans
 
 int pdpaddr(expval* e);
+
+// Floating literals and RAD50 (pdpflt.cpp).
+extern uint16_t fltw[4];    // the words of the last literal: fltw[3] first, fltw[0] last
+int pdpfloat(int format);   // 0, 1, 2: 1, 2, 4 words; flags: 1 underflow, 2 overflow
+void fltconv(int format);   // pdpfloat with its 'w' reports
+int rad50char(int c);
+
+// Cycle counts (pdpcyc.cpp).
+extern int pdpjword;        // the jump word of a long jbr/jXX in pass 2, else 0
+int cycbase(const char* name);                          // the base count of a name, or -1
+int cyclook(const opentry* op);                         // the base count of the row's name
+int pdpcycles(const opentry* op, uint32_t w, int base); // the count listed for word w
+uint32_t rad50();           // the next three characters as one word
 int mchterm(expval* e);
 int mchopt(const char* word, int value);
 int pdpdisp(expval* e, int32_t* disp, int size);

@@ -100,6 +100,20 @@ static void evalupto(expval* e, char* cut)
     rstback(mark);
 }
 
+// #^R: one RAD50 word, its characters directly after the R or as a delimited string.
+static void radimm(expval* e)
+{
+    if (!rad50char(*lineptr & 0x7F)) {
+        int d = scandelim();
+        e->e_addr = rad50();
+        if (nextnb() != d)
+            errmsg('q', "Not RAD50 Or A Missing Delimiter");
+    } else {
+        e->e_addr = rad50();
+    }
+    e->e_mode = 1;
+}
+
 // The addressing mode (mode times 8) of one general operand; register code, relative flag and
 // the kind of extension word are left in pdpreg, pdprel and pdpext.
 int pdpaddr(expval* e)
@@ -125,7 +139,12 @@ int pdpaddr(expval* e)
     }
     c = nextnb();
     if (c == '#') {
-        evalexp(e);
+        if (lineptr[0] == '^' && (lineptr[1] == 'r' || lineptr[1] == 'R')) {
+            lineptr += 2;
+            radimm(e);
+        } else {
+            evalexp(e);
+        }
         pdpreg = R_PC;
         pdpext = X_VALUE;
         return def ? M_INCDEF : M_INC;  // @#x absolute, #x immediate
@@ -168,12 +187,20 @@ int pdpaddr(expval* e)
     return def ? M_IDXDEF : M_IDX;
 }
 
-// ^C term: the one's complement of the following unary term.
+// ^C term: the one's complement of the following unary term; ^F: a floating literal's first
+// word.
 int mchterm(expval* e)
 {
     char* p = lineptr;
     while (*p == ' ' || *p == '\t')
         ++p;
+    if (p[0] == '^' && (p[1] == 'f' || p[1] == 'F')) {
+        lineptr = p + 2;
+        fltconv(0);
+        e->e_mode = 1;
+        e->e_addr = fltw[3];
+        return 1;
+    }
     if (p[0] == '^' && (p[1] == 'c' || p[1] == 'C')) {
         p[0] = ' ';
         p[1] = '~';

@@ -336,6 +336,32 @@ static void int32()
     } while (chkcomma(0));
 }
 
+static void pdpstmt(opentry* op);
+
+// .flt16/.flt1 (format 0), .flt32/.flt2 (1), .flt64/.flt4 (2): each literal's words, the
+// first word first.
+static void flt(int format)
+{
+    do {
+        fltconv(format);
+        for (int j = 3; j >= 3 - (1 << format) + 1; --j)
+            outabs2(fltw[j]);
+    } while (chkcomma(0));
+}
+
+// .rad50: delimited strings packed three characters a word.
+static void rad50dir()
+{
+    while (hasmore()) {
+        int d = scandelim();
+        while (rad50char(*lineptr & 0x7F))
+            outabs2(rad50());
+        if (nextnb() != d)
+            errmsg('q', "Not RAD50 Or A Missing Delimiter");
+        chkcomma(0);
+    }
+}
+
 // Moves "." by n bytes without code (the sizing passes of jbr and jXX).
 static void skip(int n)
 {
@@ -377,6 +403,7 @@ static void jump(opentry* op)
     }
     if (op->op_type == T_JCC)
         outabs2((opc ^ 0000400) | 2);   // the inverted branch skips the two-word jump
+    pdpjword = ama ? 0000137 : 0000167;
     if (ama) {
         outabs2(0000137);   // jmp @#target
         outrel2(&e, 0);
@@ -393,6 +420,23 @@ static void jump(opentry* op)
 void machine(opentry* op)
 {
     oddalign("Odd instruction address incremented by 1.");
+    int base = cyclook(op);
+    cycstart = lstcnt;
+    pdpjword = 0;
+    try {
+        pdpstmt(op);
+    } catch (qabort&) {
+        lstcycles = 0x4000;     // an abandoned line lists no count
+        throw;
+    }
+    // The count of the first word assembled, when the handler set none.
+    int lo = cycbyte(0), hi = cycbyte(1);
+    if (lstcycles == 0x4000 && lo >= 0 && hi >= 0)
+        lstcycles = pdpcycles(op, (uint32_t)(hi << 8 | lo), base);
+}
+
+static void pdpstmt(opentry* op)
+{
     uint32_t opc = op->op_value;
     int type = op->op_type;
     switch (type) {
@@ -431,6 +475,12 @@ void machine(opentry* op)
     }
     case T_INT32:
         int32();
+        break;
+    case T_FLT16: case T_FLT32: case T_FLT64:
+        flt(type - T_FLT16);
+        break;
+    case T_RAD50:
+        rad50dir();
         break;
     case T_JBR: case T_JCC:
         jump(op);
