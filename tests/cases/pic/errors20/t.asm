@@ -71,6 +71,9 @@ lab:	nop			; 00 00
 	addulnk	*5		; C5 E8	!a Argument must be a #__ or constant.
 	subulnk	0x35		; F5 E9	!a Argument Ram address is invalid.
 	subulnk	64		; C0 E9	!v Unsigned Number Exceeded Range.
+; tblrd, tblwt: other text after the mnemonic is left unread, for the next statement
+	tblwt	*x		; 0C 00	!q missing or improper operators, terminators, or delimiters
+	tblrd	+		; 08 00	!q missing or improper operators, terminators, or delimiters
 ; return and retfie: s 0 or 1
 	return	2		; 12 00	!a First argument: 0 -> 1.
 	retfie	f		; 10 00	!a First argument: 0 -> 1.
