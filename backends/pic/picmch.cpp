@@ -548,7 +548,7 @@ static uint32_t getfsr(expval* e)
     return 0;
 }
 
-// oooo oood afff ffff: the word opc with f in bits 0-7 and the access bit a in bit 8. a is
+// oooo ooda ffff ffff: the word opc with f in bits 0-7 and the access bit a in bit 8. a is
 // read after a ',' (atext is its message), else it is 0 for an absolute f in the access bank
 // and 1 for every other f. A banked f goes to the linker as a paged value, an absolute one as
 // a reference to .__.ABS., so that it is made relative to the bank of .setdmm.
