@@ -77,7 +77,7 @@ enum {
 };
 constexpr int gmode(int slot) { return slot << 8; }
 
-// Cycle tables by core (cores 0 and 4: no counts here).
+// Cycle tables by core (core 0: no counts).
 extern const cycdef* const piccyc[NCORES];
 
 // RAM ranges refused for constant file-register operands (.maxram, .badram).

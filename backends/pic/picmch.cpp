@@ -288,7 +288,7 @@ struct coredef {
 constexpr uint64_t TY(int t) { return 1ull << (t - T_NONE); }
 constexpr uint64_t TYCOMMON = TY(T_NONE) | TY(T_FD) | TY(T_F) | TY(T_FB) | TY(T_LIT) |
                               TY(T_CLRF) | TY(T_CALL) | TY(T_GOTO);
-static const coredef cores[4] = {
+static const coredef cores[NCORES] = {
     {nullptr, 0, 0, 0, 0, 0},
     {"Undefined Pic12Bit Instruction.", G_K5, 5, G_K8, G_K9,
      TYCOMMON | TY(T_CLRW) | TY(T_TRIS)},
@@ -297,6 +297,12 @@ static const coredef cores[4] = {
     {"Undefined Pic16Bit Instruction.", G_K8, 8, G_K13, G_K13,
      TYCOMMON | TY(T_RET) | TY(T_DAW) | TY(T_SETF) | TY(T_MOVLB) | TY(T_MOVLR) | TY(T_MOVFP) |
      TY(T_MOVPF) | TY(T_TLRD) | TY(T_TABLRD) | TY(T_LCALL)},
+    // The 20-bit core: file registers in bits 0-7 beside the access bit, byte addresses halved.
+    {"Undefined Pic20Bit Instruction.", G_K8, 9, G_LONGB, G_LONGB,
+     TY(T_NONE) | TY(T_DAW) | TY(T_RET) | TY(T_FD) | TY(T_F) | TY(T_CLRF) | TY(T_SETF) |
+     TY(T_FB) | TY(T_LIT) | TY(T_MOVLB) | TY(T_CALL) | TY(T_GOTO) | TY(T_BCC) | TY(T_BRA) |
+     TY(T_MOVFF) | TY(T_TBLRD) | TY(T_LFSR) | TY(T_ADDFSR) | TY(T_ADDULNK) | TY(T_MOVSF) |
+     TY(T_MOVSS) | TY(T_SETDMM)},
 };
 
 static const char* const F1ADDR = "First argument must be an address.";
@@ -306,7 +312,7 @@ static const char* const NEEDK = "Argument must be a #__ or constant.";
 static const char* const NEEDADDR = "Argument must be an address.";
 
 // A file-register operand: '*' or plain address, not refused by .maxram/.badram, and when
-// absolute inside the .setdmm bank.
+// absolute inside the .setdmm bank (the 20-bit core has no bank check).
 static void getf(expval* e, const char* addrtext, const char* ramtext)
 {
     int m = parseop(e);
@@ -314,7 +320,8 @@ static void getf(expval* e, const char* addrtext, const char* ramtext)
         errmsg('a', addrtext);
     else if (picramchk(e))
         errmsg('a', ramtext);
-    else if (isconst(e) && !dmmrel && (e->e_addr & ~(banksize[coretype] - 1)) != dmmbase)
+    else if (coretype != 4 && isconst(e) && !dmmrel &&
+             (e->e_addr & ~(banksize[coretype] - 1)) != dmmbase)
         errmsg('a', "FSR address mismatch.");
 }
 
@@ -388,19 +395,31 @@ static void getk(expval* e, const char* text)
         errmsg('a', text);
 }
 
-static void enc(opentry* op)
+// The row's opcode on the current core: a mnemonic that the core lacks is 'u' and takes the
+// opcode 0. A row type that the core's encoder does not take is refused with 'o': 0.
+static int opbegin(const opentry* op, uint32_t* opc)
 {
     const coredef& cd = cores[coretype];
-    uint32_t opc = op->op_value;
-    if (opc == NOOP) {
+    *opc = op->op_value;
+    if (*opc == NOOP) {
         errmsg('u', cd.cd_undef);
-        opc = 0;
+        *opc = 0;
     }
     int type = op->op_type;
     if (type < T_NONE || type - T_NONE >= 64 || !(cd.cd_types & TY(type))) {
         refuseop('o', "Internal Opcode Error.");
-        return;
+        return 0;
     }
+    return 1;
+}
+
+static void enc(opentry* op)
+{
+    const coredef& cd = cores[coretype];
+    uint32_t opc;
+    if (!opbegin(op, &opc))
+        return;
+    int type = op->op_type;
     // The 14-bit core names its single file operand "Argument".
     int single = coretype == 2 && (type == T_F || type == T_CLRF);
     const char* faddr = single ? NEEDADDR : F1ADDR;
@@ -489,10 +508,263 @@ static void enc(opentry* op)
     }
 }
 
+// ---------------------------------------------------------------- 20-bit core
+
+// Instructions start at even bytes: in a code area an odd "." is reported and moved on by one,
+// closing the object record first; the line lists the address the instruction is written at.
+static void oddpc()
+{
+    if ((lcsym->sy_area->ar_attr & (A_SEGGIVEN | A_DATA)) == A_SEGGIVEN)
+        oddalign("Odd PC Address Detected.");
+}
+
+// The access bank: 0x00-0x7F and 0xF80-0xFFF, tested on the whole value.
+static int inaccess(const expval* e)
+{
+    uint32_t b = e->e_addr & ~0x7Fu;
+    return b == 0 || b == 0xF80;
+}
+
+// A one-bit operand (the access bit a, the fast-return bit s): an absolute 0 or 1, else 'a'
+// with text and bit 0 kept. The keywords w and f are no values.
+static uint32_t getbit(const char* text)
+{
+    expval e;
+    int m = parseop(&e);
+    if (m == M_W || m == M_F) {
+        errmsg('a', text);
+        return 0;
+    }
+    return getabs(&e, 1, text);
+}
+
+// FSR number 0-2 (lfsr, addfsr, subfsr): a larger value is 'a' and becomes 0.
+static uint32_t getfsr(expval* e)
+{
+    needabs(e);
+    if (e->e_addr <= 2)
+        return e->e_addr;
+    errmsg('a', "First argument: 0 -> 2.");
+    return 0;
+}
+
+// oooo ooda ffff ffff: the word opc with f in bits 0-7 and the access bit a in bit 8. a is
+// read after a ',' (atext is its message), else it is 0 for an absolute f in the access bank
+// and 1 for every other f. A banked f goes to the linker as a paged value, an absolute one as
+// a reference to .__.ABS., so that it is made relative to the bank of .setdmm.
+static void outfa(expval* f, uint32_t opc, const char* atext)
+{
+    uint32_t a;
+    if (chkcomma(0)) {
+        a = getbit(atext);
+        if (a == 0 && isconst(f) && !inaccess(f))
+            errmsg('a', "First argument: 0x00 -> 0x7F or 0xF80 -> 0xFFF.");
+    } else {
+        a = isconst(f) && inaccess(f) ? 0 : 1;
+    }
+    if (a == 0) {
+        outrelm2(f, gmode(G_K8), opc);
+        return;
+    }
+    absref(f);
+    outrelm2(f, gmode(G_K8) | RM_PAGED, opc + 256);
+}
+
+static const char* const BRRANGE = "Branching Range Exceeded.";
+
+// Branches: bcc  oooo oooo nnnn nnnn  and  bra/rcall  oooo onnn nnnn nnnn, n the word
+// displacement from the next instruction, of bits bits.
+static void outbr(uint32_t opc, int bits)
+{
+    expval e;
+    expclear(&e);
+    evalexp(&e);
+    int32_t lim = 1 << (bits - 1);
+    uint32_t mask = (1u << bits) - 1;
+    int slot8 = bits == 8;
+    if (picgoto) {
+        // The operand is the word displacement itself.
+        if (isconst(&e)) {
+            rngchk((int32_t)e.e_addr, -lim, lim - 1, 'a', BRRANGE);
+            outabs2(opc + (e.e_addr & mask));
+        } else {
+            outrelm2(&e, gmode(slot8 ? G_K8 : G_K11) | RM_SIGNED, opc);
+        }
+    } else {
+        // A byte displacement, halved; an odd one cannot be encoded.
+        int32_t d;
+        if (pcdispl(&e, &d, 2)) {
+            if (rngchk(d, -2 * lim, 2 * lim - 1, 'a', BRRANGE) && (d & 1))
+                errlet('a');
+            outabs2(opc + (((uint32_t)d >> 1) & mask));
+        } else {
+            outrelm2(&e, gmode(slot8 ? G_REL8 : G_REL11) | RM_PCREL, opc);
+        }
+    }
+    if (e.e_mode != 1)
+        errlet('r');
+}
+
+// call and goto: 1110 110s kkkk kkkk / 1111 kkkk kkkk kkkk (call), 1110 1111 ... (goto), k the
+// word address of 20 bits. With .picgoto the operand is that word address, else a byte address
+// that is halved (an odd one is 'a').
+static void outcall(uint32_t opc, int call)
+{
+    expval e;
+    int m = parseop(&e);
+    int mode;
+    if (picgoto) {
+        if (m != M_IMM && m != M_ADDR)
+            errmsg('a', NEEDK);
+        mode = gmode(G_LONG) | RM_UNSIGNED;
+    } else {
+        if (m != M_ADDR)
+            errmsg('a', call ? F1ADDR : NEEDADDR);
+        else if (!e.e_flag && (e.e_addr & 1))
+            errlet('a');
+        mode = gmode(G_LONGB) | RM_UNSIGNED;
+    }
+    uint32_t s = 0;
+    if (call && chkcomma(0))
+        s = getbit("Second argument: 0 -> 1.");
+    outrelm4(&e, mode, 0xF0000000 | (opc + s * 256));
+}
+
+// tblrd, tblwt: "*" 0, "*+" 1, "*-" 2, "+*" 3 in bits 0-1; nothing also means "*". Other text
+// is left for the next statement and the opcode is written unchanged.
+static uint32_t tblmode()
+{
+    char* p = lineptr;
+    int c = nextnb();
+    if (c == '*') {
+        int c2 = nextch();
+        if (c2 == '+')
+            return 1;
+        if (c2 == '-')
+            return 2;
+        if (c2 == ' ' || c2 == '\t' || c2 == ';' || c2 == 0) {
+            backch(c2);
+            return 0;
+        }
+    } else if (c == '+' && nextch() == '*') {
+        return 3;
+    } else if (c == 0) {
+        backch(c);
+        return 0;
+    }
+    lineptr = p;
+    return 0;
+}
+
+static void enc20body(opentry* op)
+{
+    uint32_t opc;
+    if (!opbegin(op, &opc))
+        return;
+    int type = op->op_type;
+    expval e, e2;
+    uint32_t d, f;
+    switch (type) {
+    case T_SETDMM:
+        dosetdmm();
+        break;
+    case T_NONE:
+    case T_DAW:
+        outabs2(opc);
+        break;
+    case T_RET:
+        // 0000 0000 0001 00rs: s the fast-return bit
+        outabs2(opc + (hasmore() ? getbit("First argument: 0 -> 1.") : 0));
+        break;
+    case T_FD:
+        getf(&e, F1ADDR, F1RAM);
+        d = getd();
+        outfa(&e, opc + d * 512, "Third argument: 0 -> 1.");
+        break;
+    case T_FB:
+        // oooo bbba ffff ffff
+        getf(&e, F1ADDR, F1RAM);
+        d = getb();
+        outfa(&e, opc + d * 512, "Third argument: 0 -> 1.");
+        break;
+    case T_F:
+    case T_CLRF:
+    case T_SETF:
+        getf(&e, F1ADDR, F1RAM);
+        outfa(&e, opc, "Second argument: 0 -> 1.");
+        break;
+    case T_LIT:
+    case T_MOVLB:
+        // oooo oooo kkkk kkkk
+        getk(&e, NEEDK);
+        outrelm2(&e, gmode(G_K8), opc);
+        break;
+    case T_CALL:
+    case T_GOTO:
+        outcall(opc, type == T_CALL);
+        break;
+    case T_BCC:
+        outbr(opc, 8);
+        break;
+    case T_BRA:
+        outbr(opc, 11);
+        break;
+    case T_MOVFF:
+    case T_MOVSF:
+    case T_MOVSS:
+        // movff 1100 ffff ffff ffff, movsf 1110 1011 0zzz zzzz, movss 1110 1011 1zzz zzzz;
+        // then 1111 ffff ffff ffff (movff, movsf) or 1111 xxxx xzzz zzzz (movss)
+        getf(&e, F1ADDR, F1RAM);
+        chkcomma(1);
+        getf(&e2, F2ADDR, "Second argument Ram address is invalid.");
+        outrelm2(&e, gmode(type == T_MOVFF ? G_K12 : G_K7) | RM_UNSIGNED, opc);
+        outrelm2(&e2, gmode(type == T_MOVSS ? G_K7 : G_K12) | RM_UNSIGNED, 0xF000);
+        break;
+    case T_TBLRD:
+        outabs2(opc + tblmode());
+        break;
+    case T_LFSR:
+        // 1110 1110 00ff kkkk, 1111 0000 kkkk kkkk: k of 12 bits, its high 4 in the first word
+        getf(&e, F1ADDR, F1RAM);
+        f = getfsr(&e);
+        chkcomma(1);
+        if (parseop(&e2) != M_IMM)
+            errmsg('a', "Second Argument must be a #__ .");
+        outrelm4(&e2, gmode(G_LFSR) | (isconst(&e2) ? RM_UNSIGNED : RM_PAGE0),
+                 0xF0000000 | (opc + f * 16));
+        break;
+    case T_ADDFSR:
+        // 1110 100o ffkk kkkk
+        parseop(&e);
+        f = getfsr(&e);
+        chkcomma(1);
+        getk(&e2, "Second argument must be a #__ or constant.");
+        outrelm2(&e2, gmode(G_K6) | RM_UNSIGNED, opc + f * 64);
+        break;
+    case T_ADDULNK:
+        // 1110 100o 11kk kkkk: addfsr and subfsr of FSR2 that also return
+        parseop(&e);
+        if (e.e_mode != M_IMM && e.e_mode != M_ADDR)
+            errmsg('a', NEEDK);
+        else if (picramchk(&e))
+            errmsg('a', "Argument Ram address is invalid.");
+        outrelm2(&e, gmode(G_K6) | RM_UNSIGNED, opc);
+        lstcycles = 2;
+        break;
+    }
+}
+
+static void enc20(opentry* op)
+{
+    oddpc();
+    enc20body(op);
+    oddpc();
+}
+
 // ---------------------------------------------------------------- machine
 
-// The encoders by core; the 20-bit core's is not part of this program yet.
-static void (*const encoders[NCORES])(opentry*) = {nullptr, enc, enc, enc, nullptr};
+// The encoders by core.
+static void (*const encoders[NCORES])(opentry*) = {nullptr, enc, enc, enc, enc20};
 
 static void picstmt(opentry* op)
 {
@@ -524,12 +796,9 @@ static void picstmt(opentry* op)
         lineptr = opend(lineptr);
         return;
     }
-    if (op->op_type == T_SETDMM) {
+    // The 20-bit encoder takes .setdmm itself, so that it is aligned like every statement.
+    if (op->op_type == T_SETDMM && coretype != 4) {
         dosetdmm();
-        return;
-    }
-    if (encoders[coretype] == nullptr) {
-        refuseop('o', "Internal Opcode Error.");
         return;
     }
     encoders[coretype](op);

@@ -230,18 +230,30 @@ static constexpr cyctab cyc16 = spans<23>({
 static constexpr cyctab cyc16p = spans<4>({{0x00, 0x00, 1}, {0x02, 0x02, 2}, {0x03, 0x04, 1},
                                     {0x05, 0x05, 2}});
 static constexpr cyctab cycnone = spans<1>({{0x00, 0xFF, NONE}});
+// 20-bit core, by the high byte of the first word; the high byte 0 looks at the low byte.
+// Skips (cpfs.., decfsz, incfsz, dcfsnz, infsnz, tstfsz, btfsc, btfss) list their most.
+static constexpr cyctab cyc20 = spans<17>({
+    {0x00, 0x00, PAGE1}, {0x01, 0x0B, 1}, {0x0C, 0x0C, 2}, {0x0D, 0x2B, 1}, {0x2C, 0x2F, 3},
+    {0x30, 0x3B, 1}, {0x3C, 0x3F, 3}, {0x40, 0x47, 1}, {0x48, 0x4F, 3}, {0x50, 0x5F, 1},
+    {0x60, 0x67, 3}, {0x68, 0x9F, 1}, {0xA0, 0xBF, 3}, {0xC0, 0xE7, 2}, {0xE8, 0xEA, 1},
+    {0xEB, 0xEF, 2}, {0xF0, 0xFF, 1},
+});
+static constexpr cyctab cyc20p = spans<4>({{0x00, 0x00, 1}, {0x03, 0x07, 1}, {0x08, 0x14, 2},
+                                    {0xFF, 0xFF, 1}});
 
 // The high byte of a word written low byte first is the statement's second byte; the pages
 // are indexed by the first (low) byte.
 static const uint8_t* const pages12[1] = {cyc12p.t};
 static const uint8_t* const pages14[1] = {cyc14p.t};
 static const uint8_t* const pages16[1] = {cyc16p.t};
+static const uint8_t* const pages20[1] = {cyc20p.t};
 static const uint8_t lowpos[1] = {0};
 static const cycdef cycdef0 = {cycnone.t, 1, nullptr, nullptr, 0};
 static const cycdef cycdef12 = {cyc12.t, 1, pages12, lowpos, 1};
 static const cycdef cycdef14 = {cyc14.t, 1, pages14, lowpos, 1};
 static const cycdef cycdef16 = {cyc16.t, 1, pages16, lowpos, 1};
-const cycdef* const piccyc[NCORES] = {&cycdef0, &cycdef12, &cycdef14, &cycdef16, &cycdef0};
+static const cycdef cycdef20 = {cyc20.t, 1, pages20, lowpos, 1};
+const cycdef* const piccyc[NCORES] = {&cycdef0, &cycdef12, &cycdef14, &cycdef16, &cycdef20};
 
 // ---------------------------------------------------------------- operation table
 
