@@ -223,6 +223,17 @@ void refuseop(int c, const char* text)
     errmsg(c, text);
 }
 
+int rowcode(int type, const char* text)
+{
+    char name[NAMESIZE];
+    scanid(name, -1);
+    opentry* op = findopk(name, idkey);
+    if (op && op->op_type == type)
+        return (int)op->op_value;
+    errmsg('a', text);
+    return 0;
+}
+
 // ---------------------------------------------------------------- cycle counts
 
 int cycstart;

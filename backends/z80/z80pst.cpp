@@ -179,42 +179,7 @@ opentry mne[] = {
 
 // Cycle tables. 0x80: no count; 0x81-0x84 select the CB, DD, ED, FD page by the second byte,
 // 0x85 and 0x86 the DD CB and FD CB page by the fourth. Conditional instructions hold the
-// taken count, except in the 8080 table (the not-taken count).
-struct cycpage { uint8_t v[256]; };
-struct cycrow { uint8_t op, n; };
-constexpr uint8_t NC = 0x80;
-
-// 0x40-0xBF: ld r,r' and the ALU group, r r' and (hl) counts; halt separately.
-constexpr void cycmid(cycpage& t, int ldrr, int ldrm, int ldmr, int halt, int alur, int alum)
-{
-    for (int i = 0x40; i < 0x80; ++i)
-        t.v[i] = (uint8_t)((i & 0xF8) == 0x70 ? ldmr : (i & 7) == 6 ? ldrm : ldrr);
-    t.v[0x76] = (uint8_t)halt;
-    for (int i = 0x80; i < 0xC0; ++i)
-        t.v[i] = (uint8_t)((i & 7) == 6 ? alum : alur);
-}
-
-constexpr cycpage cycrows(const uint8_t (&lo)[64], const uint8_t (&hi)[64], int ldrr, int ldrm,
-                         int ldmr, int halt, int alur, int alum)
-{
-    cycpage t{};
-    for (int i = 0; i < 64; ++i) {
-        t.v[i] = lo[i];
-        t.v[0xC0 + i] = hi[i];
-    }
-    cycmid(t, ldrr, ldrm, ldmr, halt, alur, alum);
-    return t;
-}
-
-template <size_t N> constexpr cycpage cycsparse(const cycrow (&rows)[N])
-{
-    cycpage t{};
-    for (auto& b : t.v)
-        b = NC;
-    for (const cycrow& r : rows)
-        t.v[r.op] = r.n;
-    return t;
-}
+// taken count. The page builders and the 8080/8085 tables are in the 8080 family's module.
 
 // CB page: rotates and shifts, bit, res/set; by register and by (hl) (or indexed).
 constexpr cycpage cyccb(int rot, int rotm, int bit, int bitm, int set, int setm)
@@ -282,13 +247,6 @@ constexpr cycpage cyced(int in, int out, int adc, int st, int ld, int neg, int r
     return t;
 }
 
-template <size_t N> constexpr cycpage cycplus(cycpage t, const cycrow (&rows)[N])
-{
-    for (const cycrow& r : rows)
-        t.v[r.op] = r.n;
-    return t;
-}
-
 // Z80 (Zilog Z80 CPU User Manual, T states).
 static constexpr uint8_t z80lo[64] = {
      4, 10,  7,  6,  4,  4,  7,  4,   4, 11,  7,  6,  4,  4,  7,  4,  // 00
@@ -351,43 +309,3 @@ static constexpr cycpage h180ed = cycplus(cyced(9, 10, 10, 19, 18, 6, 12, 6, 6, 
 static constexpr cycpage h180xcb = cyccb(19, 19, 15, 15, 19, 19);
 static const uint8_t* const h180pages[ZPAGES] = {h180cb.v, h180dd.v, h180ed.v, h180fd.v, h180xcb.v, h180xcb.v};
 const cycdef cyc180 = {h180base.v, 0, h180pages, zpagepos, ZPAGES};
-
-// 8080 (Intel 8080 Microcomputer Systems User's Manual, states; not-taken counts).
-static constexpr uint8_t i80lo[64] = {
-     4, 10,  7,  5,  5,  5,  7,  4,  NC, 10,  7,  5,  5,  5,  7,  4,  // 00
-    NC, 10,  7,  5,  5,  5,  7,  4,  NC, 10,  7,  5,  5,  5,  7,  4,  // 10
-    NC, 10, 16,  5,  5,  5,  7,  4,  NC, 10, 16,  5,  5,  5,  7,  4,  // 20
-    NC, 10, 13,  5, 10, 10, 10,  4,  NC, 10, 13,  5,  5,  5,  7,  4,  // 30
-};
-static constexpr uint8_t i80hi[64] = {
-     5, 10, 10, 10, 11, 11,  7, 11,   5, 10, 10, NC, 11, 17,  7, 11,  // C0
-     5, 10, 10, 10, 11, 11,  7, 11,   5, NC, 10, 10, 11, NC,  7, 11,  // D0
-     5, 10, 10, 18, 11, 11,  7, 11,   5,  5, 10,  4, 11, NC,  7, 11,  // E0
-     5, 10, 10,  4, 11, 11,  7, 11,   5,  5, 10,  4, 11, NC,  7, 11,  // F0
-};
-static constexpr cycpage i80base = cycrows(i80lo, i80hi, 5, 7, 7, 7, 4, 7);
-
-// 8085 (Intel 8085AH data sheet, states; taken counts). RIM 0x20 and SIM 0x30 have counts.
-static constexpr uint8_t i85lo[64] = {
-     4, 10,  7,  6,  4,  4,  7,  4,  NC, 10,  7,  6,  4,  4,  7,  4,  // 00
-    NC, 10,  7,  6,  4,  4,  7,  4,  NC, 10,  7,  6,  4,  4,  7,  4,  // 10
-     4, 10, 16,  6,  4,  4,  7,  4,  NC, 10, 16,  6,  4,  4,  7,  4,  // 20
-     4, 10, 13,  6, 10, 10, 10,  4,  NC, 10, 13,  6,  4,  4,  7,  4,  // 30
-};
-static constexpr uint8_t i85hi[64] = {
-    12, 10, 10, 10, 18, 12,  7, 12,  12, 10, 10, NC, 18, 18,  7, 12,  // C0
-    12, 10, 10, 10, 18, 12,  7, 12,  12, NC, 10, 10, 18, NC,  7, 12,  // D0
-    12, 10, 10, 16, 18, 12,  7, 12,  12,  6, 10,  4, 18, NC,  7, 12,  // E0
-    12, 10, 10,  4, 18, 12,  7, 12,  12,  6, 10,  4, 18, NC,  7, 12,  // F0
-};
-static constexpr cycpage i85base = cycrows(i85lo, i85hi, 4, 7, 7, 5, 4, 7);
-// The undocumented 8085 opcodes.
-static constexpr cycrow i85xrows[] = {
-    {0x08, 10}, {0x10, 7}, {0x18, 10}, {0x28, 10}, {0x38, 10},
-    {0xCB, 12}, {0xD9, 10}, {0xDD, 10}, {0xED, 10}, {0xFD, 10},
-};
-static constexpr cycpage i85xbase = cycplus(i85base, i85xrows);
-// One table each, no pages: 0x80 marks an opcode the processor lacks.
-const cycdef cyc8080 = {i80base.v, 0, nullptr, nullptr, 0};
-const cycdef cyc8085 = {i85base.v, 0, nullptr, nullptr, 0};
-const cycdef cyc8085x = {i85xbase.v, 0, nullptr, nullptr, 0};
