@@ -71,14 +71,10 @@ static void mch8085(opentry* op)
         break;
     }
     case T_IMM:
-        expr(&e);
-        outabs1(v);
-        outrel1(&e, 0);
+        opexpr(v, 1);
         break;
     case T_WORD:
-        expr(&e);
-        outabs1(v);
-        outrel2(&e, 0);
+        opexpr(v, 2);
         break;
     case T_ALU:
         outabs1(v | (uint32_t)reg8());

@@ -167,6 +167,9 @@ void refuseop(int c, const char* text);
 // the given type, else 'a' with text and 0.
 int rowcode(int type, const char* text);
 
+// The opcode byte op, then the expression at the operand in n bytes (1 or 2, mode 0).
+void opexpr(uint32_t op, int n);
+
 // Past one character of a character constant at p, read as strch reads it: a plain character,
 // a backslash with one of b f n r t \, a backslash with 1 to 3 octal digits, or a lone
 // backslash; never past the line's end.

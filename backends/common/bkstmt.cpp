@@ -234,6 +234,15 @@ int rowcode(int type, const char* text)
     return 0;
 }
 
+void opexpr(uint32_t op, int n)
+{
+    expval e;
+    expclear(&e);
+    evalexp(&e);
+    outabs1(op);
+    outrxb(n, &e, 0);
+}
+
 // ---------------------------------------------------------------- cycle counts
 
 int cycstart;
