@@ -21,16 +21,7 @@ static const cycdef c1802cyc = {cycs.c, 0, nullptr, nullptr, 0};
 
 // A register name: a row of type 57 of the operation table; else 'a' and register 0. An
 // operand that does not begin with a letter is a syntax error.
-static int mnereg()
-{
-    char name[NAMESIZE];
-    scanid(name, -1);
-    opentry* op = findopk(name, idkey);
-    if (op && op->op_type == T_RNAME)
-        return (int)op->op_value;
-    errmsg('a', "Register required.");
-    return 0;
-}
+static int mnereg() { return rowcode(T_RNAME, "Register required."); }
 
 static void mch1802(opentry* op)
 {

@@ -184,6 +184,14 @@ void cycframe(void (*enc)(opentry*), opentry* op, const cycdef* t);
 // comment or the end of the line, so that the operands are never read as a further statement.
 void refuseop(int c, const char* text);
 
+// A register name that is a row of the operation table: the name at the operand (scanid, so one
+// that does not begin with a letter is a 'q'), looked up with findopk; the op_value of a row of
+// the given type, else 'a' with text and 0.
+int rowcode(int type, const char* text);
+
+// The opcode byte op, then the expression at the operand in n bytes (1 or 2, mode 0).
+void opexpr(uint32_t op, int n);
+
 // Past one character of a character constant at p, read as strch reads it: a plain character,
 // a backslash with one of b f n r t \, a backslash with 1 to 3 octal digits, or a lone
 // backslash; never past the line's end.

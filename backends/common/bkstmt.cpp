@@ -223,6 +223,26 @@ void refuseop(int c, const char* text)
     errmsg(c, text);
 }
 
+int rowcode(int type, const char* text)
+{
+    char name[NAMESIZE];
+    scanid(name, -1);
+    opentry* op = findopk(name, idkey);
+    if (op && op->op_type == type)
+        return (int)op->op_value;
+    errmsg('a', text);
+    return 0;
+}
+
+void opexpr(uint32_t op, int n)
+{
+    expval e;
+    expclear(&e);
+    evalexp(&e);
+    outabs1(op);
+    outrxb(n, &e, 0);
+}
+
 // ---------------------------------------------------------------- cycle counts
 
 int cycstart;

@@ -1,47 +1,20 @@
-// Cycle pages of the Z80 and the HD64180 (shared by the back ends that run Z80 and HD64180 code)
-// and the builders of 256-entry cycle pages. 0x80: no count; 0x81-0x84 select the CB, DD, ED,
-// FD page by the second byte, 0x85 and 0x86 the DD CB and FD CB page by the fourth. Conditional
-// instructions hold the taken count.
+// Cycle pages of the Z80 and the HD64180, shared by the back ends that run Z80 and HD64180
+// code. 0x80: no count; 0x81-0x84 select the CB, DD, ED, FD page by the second byte, 0x85 and
+// 0x86 the DD CB and FD CB page by the fourth. Conditional instructions hold the taken count.
 #pragma once
 #include "z80adr.h"
+#include "i8080com.h"
 
 namespace z80f {
 
-struct cycpage { uint8_t v[256]; };
-struct cycrow { uint8_t op, n; };
-constexpr uint8_t NC = 0x80;
-
-// 0x40-0xBF: ld r,r' and the ALU group, r r' and (hl) counts; halt separately.
-constexpr void cycmid(cycpage& t, int ldrr, int ldrm, int ldmr, int halt, int alur, int alum)
-{
-    for (int i = 0x40; i < 0x80; ++i)
-        t.v[i] = (uint8_t)((i & 0xF8) == 0x70 ? ldmr : (i & 7) == 6 ? ldrm : ldrr);
-    t.v[0x76] = (uint8_t)halt;
-    for (int i = 0x80; i < 0xC0; ++i)
-        t.v[i] = (uint8_t)((i & 7) == 6 ? alum : alur);
-}
-
-constexpr cycpage cycrows(const uint8_t (&lo)[64], const uint8_t (&hi)[64], int ldrr, int ldrm,
-                         int ldmr, int halt, int alur, int alum)
-{
-    cycpage t{};
-    for (int i = 0; i < 64; ++i) {
-        t.v[i] = lo[i];
-        t.v[0xC0 + i] = hi[i];
-    }
-    cycmid(t, ldrr, ldrm, ldmr, halt, alur, alum);
-    return t;
-}
-
-template <size_t N> constexpr cycpage cycsparse(const cycrow (&rows)[N])
-{
-    cycpage t{};
-    for (auto& b : t.v)
-        b = NC;
-    for (const cycrow& r : rows)
-        t.v[r.op] = r.n;
-    return t;
-}
+// The page builders of the 8080 family's module, under this namespace too.
+using ::cycpage;
+using ::cycrow;
+using ::NC;
+using ::cycmid;
+using ::cycrows;
+using ::cycsparse;
+using ::cycplus;
 
 // CB page: rotates and shifts, bit, res/set; by register and by (hl) (or indexed).
 constexpr cycpage cyccb(int rot, int rotm, int bit, int bitm, int set, int setm)
@@ -106,13 +79,6 @@ constexpr cycpage cyced(int in, int out, int adc, int st, int ld, int neg, int r
         t.v[0xA0 + i] = (uint8_t)blk; t.v[0xA8 + i] = (uint8_t)blk;
         t.v[0xB0 + i] = (uint8_t)rep; t.v[0xB8 + i] = (uint8_t)rep;
     }
-    return t;
-}
-
-template <size_t N> constexpr cycpage cycplus(cycpage t, const cycrow (&rows)[N])
-{
-    for (const cycrow& r : rows)
-        t.v[r.op] = r.n;
     return t;
 }
 

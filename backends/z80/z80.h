@@ -1,6 +1,7 @@
 // Z80 / HD64180 / 8080 / 8085 / ZX Next back end: row types, variant masks, tables and state.
 #pragma once
 #include "z80adr.h"
+#include "i8080com.h"
 
 using namespace z80f;
 
@@ -14,9 +15,10 @@ enum {
 };
 static_assert(T_DJNZ == 80 && T_SUB == 81 && T_SBC == 82 && T_TSTIO == 95 && T_CUNOP == 107);
 
-// Processor variants: op_flags holds the mask of the variants that have the row.
+// Processor variants: op_flags holds the mask of the variants that have the row (V80, V85
+// and V85X of the 8080 family's module, then the Z80 variants).
 enum : uint8_t {
-    V80 = 0x01, V85 = 0x02, V85X = 0x04, VZ80 = 0x08, V180 = 0x10, VZXN = 0x20,
+    VZ80 = 0x08, V180 = 0x10, VZXN = 0x20,
     VALL = 0x3F, VZ = VZ80 | V180 | VZXN,
 };
 static_assert((VALL & OPF_LAST) == 0);
@@ -32,4 +34,4 @@ extern const mchreg4 zr8[], zrspec[], zrixh[], zriyh[], zrpair[], zridx[], zraf[
 extern const z80col z80column;
 
 // Cycle tables per variant.
-extern const cycdef cycz80, cyc180, cyczxn, cyc8080, cyc8085, cyc8085x;
+extern const cycdef cycz80, cyc180, cyczxn;

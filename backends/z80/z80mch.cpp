@@ -486,9 +486,9 @@ static void varcheck()
         return;
     switch (cpumode) {
     case CPU_180: errmsg('o', "Not an HD64180 instruction."); break;
-    case CPU_8080: errmsg('o', "Not an 8080 instruction."); break;
-    case CPU_8085: errmsg('o', "Not a standard 8085 instruction."); break;
-    case CPU_8085X: errmsg('o', "Not an 8085 instruction."); break;
+    case CPU_8080:
+    case CPU_8085:
+    case CPU_8085X: i80refuse(fmask, modebit()); break;
     case CPU_ZXN: errmsg('o', "Not a ZX Next instruction."); break;
     default: errmsg('o', "Not a Z80 instruction."); break;
     }
