@@ -94,15 +94,16 @@ int ivsym(expval* e)
 // ivsym with an optional ", bits" that replaces its low 3 bits.
 static void parens(xop* o)
 {
+    char* end = opend(lineptr);
     char* close = lineptr;
-    for (int depth = 0; (*close & 0x7F) != 0; ++close) {
+    for (int depth = 0; close < end; ++close) {
         int c = *close & 0x7F;
         if (c == '(')
             ++depth;
         else if (c == ')' && depth-- == 0)
             break;
     }
-    if ((*close & 0x7F) != ')')
+    if (close == end)
         errsyntax();
     int mark = rstmark();
     rstcut(close, 0);
@@ -166,10 +167,11 @@ void parseop(xop* o)
 // keeps its default.
 void fieldlist()
 {
+    char* end = opend(lineptr);
     char* close = lineptr;
-    while ((*close & 0x7F) != 0 && (*close & 0x7F) != ']')
+    while (close < end && (*close & 0x7F) != ']')
         ++close;
-    if ((*close & 0x7F) != ']')
+    if (close == end)
         errmsg('q', "Missing ']'.");
     int mark = rstmark();
     rstcut(close, 0);
@@ -209,7 +211,7 @@ void fieldlist()
         }
     }
     rstback(mark);
-    lineptr = close + ((*close & 0x7F) == ']');
+    lineptr = close + 1;
     xtword = w & 0xFFFF;
     xtgiven = 1;
 }
