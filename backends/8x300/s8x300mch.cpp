@@ -225,7 +225,7 @@ static void nzt(uint32_t w)
 {
     xop o[3];
     int n = operands(o);
-    if (n == 1 || o[0].o_cls == K_NONE || o[n - 1].o_cls == K_NONE) {
+    if (n == 1 || o[0].o_cls == K_NONE || (o[n - 1].o_cls != K_VAL && !isiv(&o[n - 1]))) {
         badmode(w);
         return;
     }
@@ -237,7 +237,7 @@ static void nzt(uint32_t w)
         pagelit(&o[1], w | s << 8, 256, 0);
         return;
     }
-    if (r->o_cls == K_REG) {
+    if (r->o_cls == K_REG || (n == 3 && o[1].o_cls != K_VAL && !isiv(&o[1]))) {
         badmode(w);
         return;
     }
@@ -250,7 +250,7 @@ static void xmit(uint32_t w)
 {
     xop o[3];
     int n = operands(o);
-    if (n == 1 || o[0].o_cls == K_NONE || o[1].o_cls == K_NONE ||
+    if (n == 1 || (o[0].o_cls != K_VAL && !isiv(&o[0])) || o[1].o_cls == K_NONE ||
         (n == 3 && o[2].o_cls == K_NONE)) {
         badmode(w);
         return;
@@ -260,7 +260,7 @@ static void xmit(uint32_t w)
         xmitlit(&o[0], w | sdchk(d, 0, 1, "Invalid register") << 8, 256);
         return;
     }
-    if (d->o_cls == K_REG) {
+    if (d->o_cls == K_REG || (n == 3 && o[2].o_cls != K_VAL && !isiv(&o[2]))) {
         badmode(w);
         return;
     }
