@@ -108,7 +108,7 @@ static void pagelit(xop* o, uint32_t w, uint32_t size, int32_t count)
         return;
     }
     if (!e->e_flag && (e->e_baseptr == nullptr || e->e_baseptr == lcsym->sy_area)) {
-        uint32_t v = e->e_addr & addrmask, page = lcsym->sy_value & ~lim;
+        uint32_t v = e->e_addr & addrmask, page = lcsym->sy_value & addrmask & ~lim;
         if ((v & ~lim) != page)
             errmsg('a', perr);
         else if (count > 0 && ((v + (uint32_t)count - 1) & ~lim) != page)
