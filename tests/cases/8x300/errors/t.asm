@@ -49,6 +49,7 @@
 	nzt	r1, r2	; A0 00	!a Invalid Addressing Mode.
 	nzt	lb5, r1, 0x200	; A0 00	!a Invalid Addressing Mode.
 	xmit	1, lb5, r2	; C0 00	!a Invalid Addressing Mode.
+	xec	0x200(ivl)	; 87 00	!a Invalid source or destination register
 	.org	0x2F0
 	xec	0x300(r1)	; 81 00	!a 8 Bit Address paging error
 	xec	0x1FF(r1)	; 81 FF	!a 8 Bit Address paging error
