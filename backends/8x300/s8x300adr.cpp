@@ -3,24 +3,55 @@
 #include "qvasm.h"
 #include "s8x300.h"
 #include <cstdio>
-#include <unordered_map>
 
 fielddef fields[NFIELDS];
 int nfields;
 uint32_t xtdflt, xtword;
 int xtgiven;
 
-// IV marks of the symbols defined by .liv and .riv. They stay with the symbol from pass to pass,
-// as a symbol's attributes do; the core's sy_attr bits are not free for them.
-static std::unordered_map<const symrec*, uint8_t> ivmarks;
+// IV marks of the symbols defined by .liv and .riv, hashed by the symbol's address. They stay
+// with the symbol from pass to pass, as its attributes do; the core's sy_attr bits are not free.
+namespace {
+struct ivnode {
+    ivnode* iv_next;
+    const symrec* iv_sym;
+    int iv_bank;
+};
+constexpr int IVHASH = 256;
+ivnode* ivhash[IVHASH];
+
+ivnode** ivslot(const symrec* s)
+{
+    return &ivhash[(reinterpret_cast<uintptr_t>(s) >> 4) % IVHASH];
+}
+
+ivnode* ivfind(const symrec* s)
+{
+    for (ivnode* n = *ivslot(s); n != nullptr; n = n->iv_next)
+        if (n->iv_sym == s)
+            return n;
+    return nullptr;
+}
+} // namespace
 
 int ivbank(const symrec* s)
 {
-    auto it = ivmarks.find(s);
-    return it == ivmarks.end() ? 0 : it->second;
+    ivnode* n = ivfind(s);
+    return n == nullptr ? 0 : n->iv_bank;
 }
 
-void ivmark(const symrec* s, int bank) { ivmarks[s] = (uint8_t)bank; }
+void ivmark(const symrec* s, int bank)
+{
+    ivnode* n = ivfind(s);
+    if (n == nullptr) {
+        n = static_cast<ivnode*>(getmem(sizeof(ivnode)));
+        ivnode** h = ivslot(s);
+        n->iv_next = *h;
+        n->iv_sym = s;
+        *h = n;
+    }
+    n->iv_bank = bank;
+}
 
 // Where the text of an operand at p ends: the first ',' or '[', or a '(' that does not follow an
 // operator character (nor stand first), or the end of the statement. Character constants are
