@@ -4,6 +4,12 @@
 int amode51 = 0;
 const char* msgarga = "Argument must be A.";
 
+// Value bits 0-7 stay, bits 8-10 go to word bits 13-15.
+static const uint8_t abs11map[32] = {
+    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x8D, 0x8E, 0x8F,
+};
+moderec abs11mode = {abs11map, 1, 0xE0FF, 0x7FF};
+
 static expval e1, e2;   // first and second operand
 static expval tg;       // target of a relative branch, read before any byte is written
 
