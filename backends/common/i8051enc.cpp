@@ -261,7 +261,11 @@ void mch51(opentry* op)
         abs11(v);
         break;
     case T_ABS16:
+        // A 16-bit target lies in the first 64K; only a wider address width can exceed it.
         evalexp(&e1);
+        if (amode51 != 2 && e1.e_flag == 0 && e1.e_baseptr == nullptr &&
+            (e1.e_addr & addrmask & ~0xFFFFu) != 0)
+            errmsg('a', "Branching Range Exceeded.");
         opc(v);
         word(&e1);
         break;
