@@ -101,12 +101,14 @@ static void cpusel(const opentry* op)
             ok = 0;
     if (ok) {
         char sym[NAMESIZE];
-        std::snprintf(sym, sizeof sym, "__%s", name);
+        std::snprintf(sym, sizeof sym, "__%.*s", (int)sizeof sym - 3, name);
         cpusymdef(sym, 1);
     } else {
         errlet('a');
     }
-    std::snprintf(dstitle, sizeof dstitle, "Dallas Semiconductor %s", name);
+    static const char maker[] = "Dallas Semiconductor ";
+    std::snprintf(dstitle, sizeof dstitle, "%s%.*s", maker, (int)(sizeof dstitle - sizeof maker),
+                  name);
     mchtitle = dstitle;
     uint32_t bits = 1;
     if (hasmore()) {
