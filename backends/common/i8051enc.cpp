@@ -23,13 +23,23 @@ static void opc(uint32_t b) { outabs1(b); }
 static void dir(expval* e) { outrel1(e, RM_PAGE0); }
 // An immediate byte, masked without a range check.
 static void imm(expval* e) { outrel1(e, 0); }
+// In the 24-bit address mode at a 16-bit address width an absolute value is a 16-bit one: the
+// copies of its sign bit that the evaluator holds above bit 15 must not fill the third byte.
+static void zext16(expval* e)
+{
+    if (addrwidth == 2 && e->e_flag == 0 && e->e_baseptr == nullptr)
+        e->e_addr &= addrmask;
+}
+
 // A 16-bit address or immediate word, three bytes in the 24-bit address mode.
 static void word(expval* e)
 {
-    if (amode51 == 2)
+    if (amode51 == 2) {
+        zext16(e);
         outrel3(e, 0);
-    else
+    } else {
         outrel2(e, 0);
+    }
 }
 
 // Both operands, separated by a comma.
@@ -61,10 +71,12 @@ static void abs11(uint32_t op)
     uint32_t next = lcsym->sy_value + (wide ? 3 : 2);
     if (e1.e_flag == 0 && e1.e_baseptr == nullptr && ((e1.e_addr ^ next) & addrmask & ~span))
         errmsg('a', "Branching Range Exceeded.");
-    if (wide)
+    if (wide) {
+        zext16(&e1);
         outrelm3(&e1, 0x023C, op << 16);
-    else
+    } else {
         outrelm2(&e1, 0x0138, op << 8);
+    }
 }
 
 // mov: every source for each destination.
