@@ -383,3 +383,9 @@ fw13:
 	PUSH	0xE0
 	SETB	0xE7
 	mOv	dPtR,#0x55AA
+; The timed-access sequence of .amode lists no count; the 24-bit forms count as their opcodes
+	.cpu
+	.amode	2,1
+	ljmp	0x1234
+	acall	0x1234
+	mov	dptr,#0x1234
