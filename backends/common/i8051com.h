@@ -59,6 +59,9 @@ int mnereg();               // the register value of the name at lineptr, or -1
 extern int amode51;             // 2: 24-bit addresses (ajmp/acall 19 bits, 3-byte ljmp/lcall/mov dptr)
 extern const char* msgarga;     // message for rr .. da with an operand other than A
 
+// Merge slot 1 of the family: the 11-bit ajmp/acall address |a10 a9 a8 op4..op0|a7..a0|.
+extern moderec abs11mode;
+
 // Assembles one statement of types 50-71 (any other type is refused with 'o'), between
 // cycbegin and cycend of the caller.
 void mch51(opentry* op);

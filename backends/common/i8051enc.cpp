@@ -4,6 +4,12 @@
 int amode51 = 0;
 const char* msgarga = "Argument must be A.";
 
+// Value bits 0-7 stay, bits 8-10 go to word bits 13-15.
+static const uint8_t abs11map[32] = {
+    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x8D, 0x8E, 0x8F,
+};
+moderec abs11mode = {abs11map, 1, 0xE0FF, 0x7FF};
+
 static expval e1, e2;   // first and second operand
 static expval tg;       // target of a relative branch, read before any byte is written
 
@@ -17,13 +23,23 @@ static void opc(uint32_t b) { outabs1(b); }
 static void dir(expval* e) { outrel1(e, RM_PAGE0); }
 // An immediate byte, masked without a range check.
 static void imm(expval* e) { outrel1(e, 0); }
+// In the 24-bit address mode at a 16-bit address width an absolute value is a 16-bit one: the
+// copies of its sign bit that the evaluator holds above bit 15 must not fill the third byte.
+static void zext16(expval* e)
+{
+    if (addrwidth == 2 && e->e_flag == 0 && e->e_baseptr == nullptr)
+        e->e_addr &= addrmask;
+}
+
 // A 16-bit address or immediate word, three bytes in the 24-bit address mode.
 static void word(expval* e)
 {
-    if (amode51 == 2)
+    if (amode51 == 2) {
+        zext16(e);
         outrel3(e, 0);
-    else
+    } else {
         outrel2(e, 0);
+    }
 }
 
 // Both operands, separated by a comma.
@@ -55,10 +71,12 @@ static void abs11(uint32_t op)
     uint32_t next = lcsym->sy_value + (wide ? 3 : 2);
     if (e1.e_flag == 0 && e1.e_baseptr == nullptr && ((e1.e_addr ^ next) & addrmask & ~span))
         errmsg('a', "Branching Range Exceeded.");
-    if (wide)
+    if (wide) {
+        zext16(&e1);
         outrelm3(&e1, 0x023C, op << 16);
-    else
+    } else {
         outrelm2(&e1, 0x0138, op << 8);
+    }
 }
 
 // mov: every source for each destination.
@@ -255,7 +273,11 @@ void mch51(opentry* op)
         abs11(v);
         break;
     case T_ABS16:
+        // A 16-bit target lies in the first 64K; only a wider address width can exceed it.
         evalexp(&e1);
+        if (amode51 != 2 && e1.e_flag == 0 && e1.e_baseptr == nullptr &&
+            (e1.e_addr & addrmask & ~0xFFFFu) != 0)
+            errmsg('a', "Branching Range Exceeded.");
         opc(v);
         word(&e1);
         break;
