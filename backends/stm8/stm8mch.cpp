@@ -690,11 +690,12 @@ static void doint(uint32_t n)
     }
 }
 
-// Relative branches and callr: the opcode (with its prefix), then the displacement.
+// Relative branches and callr: the opcode (with its prefix), then the displacement. The target
+// is read first, so that "." in it is the instruction's own address (jra . loops).
 static void dojr(uint32_t n)
 {
-    op(n);
     evalexp(&e1);
+    op(n);
     mchbr8(&e1);
 }
 
