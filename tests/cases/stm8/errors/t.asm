@@ -30,6 +30,7 @@
 	ld	a,(0x10,x).e
 	ld	a,[0x10].e
 	ld	a,([0x10],y).w
+	ld	a,([0x10].w,y)
 	ld	a,(0x10,a)
 	ld	a,(sp)
 	ld	a,(a)
