@@ -1,5 +1,5 @@
 ; Bad lines of the STM8 back end: each gives its letter and message on standard error; the
-; bytes a line still writes (expected by hand) stand in the listing.
+; bytes a line still writes (expected by hand) stand in the listing. A plain address takes no size suffix, which is left as the next statement.
 	.area	CODE (ABS)
 	ld	a,[0x10
 	ld	a,(x
@@ -105,3 +105,6 @@
 	ld	a,0x10010
 	ld	a,[0x1234].b
 	ld	a,(0x100,sp)
+	ld	a,0x10.w
+	ld	a,*0x10 .w
+	ld	a,(0x10,x).x
