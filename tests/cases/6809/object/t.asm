@@ -18,4 +18,6 @@ dv:	.blkb	2
 	lbsr	ext		; 17
 	lbeq	0x2000		; 10 27: through .__.ABS.
 	bra	ext		; 20
+	.dpgbl	gv
+	lda	gv		; 96 00: a .dpgbl symbol, on the direct page
 here:	leay	here,pcr	; 31 8C FD: the current area: no relocation
