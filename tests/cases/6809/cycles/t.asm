@@ -400,12 +400,29 @@
 	pulu	x
 	pulu	cc,a,b,dp,x,y,pc
 	aba
-	tab
-	wai
-	inx
+	cba
 	clc
+	cli
+	clv
+	des
+	dex
+	ins
+	inx
 	psha
+	pshb
+	pula
+	pulb
+	sba
+	sec
+	sei
+	sev
+	tab
 	tap
+	tba
+	tpa
+	tsx
+	txs
+	wai
 	.setdp
 	.dpgbl	zz
 zz:
