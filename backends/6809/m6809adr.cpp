@@ -51,10 +51,7 @@ static int isdirect(const expval* e)
 {
     if (isconst(e))
         return (e->e_addr & addrmask & ~0xFFu) == (dpbase & addrmask);
-    if (dparea == nullptr)
-        return 0;
-    const arearec* a = e->e_flag ? e->e_sym->sy_area : e->e_area;
-    return a == dparea;
+    return m68isdp(e);
 }
 
 // The index syntax, after '[' or at the operand's start.
