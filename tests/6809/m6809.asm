@@ -1,6 +1,6 @@
 ; Expected bytes: asm80 -m M6809 assembling the equivalent line (ldaa/ldab/oraa/orab/staa/stab
 ; as lda/ldb/ora/orb/sta/stb, cpx as cmpx, swi1 as swi); lines marked "by hand" worked by hand
-; from the MC6809 data sheet's opcode map and indexed-mode table (asm80 has no n,pc and writes
+; from the MC6809 data sheet's opcode map and indexed-mode table (asm80 reads n,pc as n,pcr and writes
 ; [n,R] with a 5-bit offset, which the processor does not have), all checked with the capstone
 ; disassembler (m6809); the 6800 names as the sequences of the 6809 programming manual.
 ; Every 6809 row in every addressing form it has; the indexed post byte in every form.
