@@ -21,7 +21,7 @@ void m68init(int variants);
 // statement, and the count is then looked up in the cycle tables and finished. When a 'q'
 // abandons the statement, the line keeps the count it had before. Inline: it runs for every
 // statement.
-inline void m68frame(opentry* op, void (*cases)(opentry* op), const cycdef* t)
+inline void m68cases(opentry* op, void (*cases)(opentry* op))
 {
     int before = lstcycles;
     cycbegin();
@@ -31,7 +31,22 @@ inline void m68frame(opentry* op, void (*cases)(opentry* op), const cycdef* t)
         lstcycles = before;
         throw;
     }
+}
+
+inline void m68frame(opentry* op, void (*cases)(opentry* op), const cycdef* t)
+{
+    m68cases(op, cases);
     cycend(t);
+}
+
+// m68frame for a back end whose count is not one table's entry: count gives it from the
+// statement's code when the statement left it to be looked up.
+inline void m68framec(opentry* op, void (*cases)(opentry* op), int (*count)())
+{
+    m68cases(op, cases);
+    if (lstcycles == 0x80)
+        lstcycles = count();
+    cycfinal();
 }
 
 // A row type that no case of machine handles.
