@@ -1,6 +1,7 @@
 // The 78K family's operand reader (78K/0 and 78K/0S): registers, address classes, the split at
 // the last comma, bit operands written byte.bit, and the .setdp/.dpgbl/.saddr/.sfr directives.
 // Each back end gives its mode numbers, its register tables and its left probe through k78par.
+// The encoder pieces both instruction sets share follow at the end (k78enc.cpp).
 #pragma once
 #include "bkcom.h"
 
