@@ -52,21 +52,6 @@ constexpr uint8_t k0cyc[256] = {
        4,    6,    4,    6,    4,    6,    4,    6,    6,    6,    6,    6,    8,    6,   10,    6,  // F0
 };
 
-// A page built from (second byte, step, count, clocks) runs: count entries from the byte, step
-// apart; the rest 0x80.
-struct cycrun { uint8_t first, step, count, clk; };
-struct cycpage {
-    uint8_t t[256];
-    template <int N> constexpr cycpage(const cycrun (&r)[N]) : t()
-    {
-        for (int i = 0; i < 256; ++i)
-            t[i] = 0x80;
-        for (const cycrun& x : r)
-            for (int k = 0; k < x.count; ++k)
-                t[x.first + k * x.step] = x.clk;
-    }
-};
-
 // 0x31: bit branches (btclr, bf, bt on saddr, sfr, A, [HL]), the ALU on [HL+B]/[HL+C],
 // rol4, ror4, divuw, mulu, xch A,[HL+B]/[HL+C], br AX.
 static constexpr cycrun p31[] = {
@@ -93,7 +78,7 @@ static constexpr cycrun p71[] = {
     {0x81, 16, 8, 8}, {0x82, 16, 8, 8}, {0x83, 16, 8, 8},
     {0x84, 16, 8, 6}, {0x85, 16, 8, 6}, {0x86, 16, 8, 6}, {0x87, 16, 8, 6},
 };
-static constexpr cycpage pg31(p31), pg61(p61), pg71(p71);
+static constexpr runpage pg31(p31), pg61(p61), pg71(p71);
 const uint8_t* const k0pages[3] = {pg31.t, pg61.t, pg71.t};
 
 // Counts of the published table: the prefix pages hold every 0x31, 0x61 and 0x71 row.

@@ -126,6 +126,20 @@ constexpr int cycentries(const uint8_t* t, int lo, int hi)
         n += t[i] >= lo && t[i] <= hi;
     return n;
 }
+// A 256-entry cycle table built at compile time from runs (first byte, step, count, clocks):
+// count entries from the byte, step apart; every other entry 0x80 (no count).
+struct cycrun { uint8_t first, step, count, clk; };
+struct runpage {
+    uint8_t t[256];
+    template <int N> constexpr runpage(const cycrun (&r)[N]) : t()
+    {
+        for (int i = 0; i < 256; ++i)
+            t[i] = 0x80;
+        for (const cycrun& x : r)
+            for (int k = 0; k < x.count; ++k)
+                t[(x.first + k * x.step) & 0xFF] = x.clk;
+    }
+};
 // Inline: they run for every statement.
 extern int cycstart;            // lstcnt when the statement began
 

@@ -108,6 +108,50 @@ int parseop(expval* e, uint16_t* code)
     }
 }
 
+int getop(k78op* o)
+{
+    o->m = parseop(&o->e, &o->c);
+    return o->m;
+}
+
+int getop2(k78op* d, k78op* s)
+{
+    if (getop(d) == 0)
+        return 0;
+    chkcomma(1);
+    return getop(s) != 0;
+}
+
+int rotops()
+{
+    const k78modes& m = k78p->m;
+    k78op d, s;
+    if (getop(&d) == 0)
+        return 0;
+    if (d.m != m.r8) {
+        refuseop('a', "Invalid Addressing Mode.");
+        return 0;
+    }
+    if (d.c != 1) {
+        refuseop('a', "A is the only 8-Bit register allowed.");
+        return 0;
+    }
+    if (chkcomma(0)) {
+        if (getop(&s) == 0)
+            return 0;
+        // Registers and bracketed forms come before the immediate in every mode map.
+        if (s.m < m.imm || !isconst(&s.e)) {
+            refuseop('a', "A constant value of 1 is required.");
+            return 0;
+        }
+        if ((s.e.e_addr & 0xFFFF) != 1) {
+            refuseop('a', "A value of 1 is required.");
+            return 0;
+        }
+    }
+    return 1;
+}
+
 // Blanks and tabs at lineptr skipped: 1 when p is reached.
 static int atend(const char* p)
 {
