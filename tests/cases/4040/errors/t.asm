@@ -48,3 +48,14 @@ p:	jcn	tz,0x200	; 11 00	!a
 	.4040
 	hlt	; 01
 	nop	; 00
+; The variant is .__.CPU. itself: 1 is the 4004.
+.__.CPU.	=	1
+	an7	;	!o Not A 4004 Instruction.
+.__.CPU.	=	0
+	an7	; 07
+; 4-bit values and data bytes are written unchecked: their low bits, no message.
+	ldm	16	; D0
+	bbl	-1	; CF
+	ldm	#0x1F	; DF
+	fim	rp0,256	; 20 00
+	fim	rp0,-1	; 20 FF
