@@ -163,12 +163,15 @@ static const struct {
     {".__.$$$.", S_LOCAL | S_ASSIGN | S_LASTPRE},
 };
 
-// The large symbol index: open addressing by key, grown at half load. A slot holds the key
-// and the symbol's place in symlist (1 up, 0 = empty): slots stay small, so the index takes
-// few pages, and neither probing nor growing touches a symbol record.
+// The large symbol index: open addressing by key, grown at half load. A slot holds the key,
+// the symbol and the head of its name as the -z rule compares it, so that a lookup among
+// many symbols reads one slot and confirms a name of up to SLOTHEAD - 1 characters there,
+// without waiting for the symbol's record and name; neither does growing touch them.
+constexpr int SLOTHEAD = 20;
 struct symslot {
     uint32_t ss_key;
-    uint32_t ss_num;
+    char ss_head[SLOTHEAD];       // see namehead
+    symrec* ss_sym;               // null: empty slot
 };
 static symslot* symidx;
 static unsigned symidxsize;
@@ -177,19 +180,14 @@ static int symfold;               // the -z rule the index was built with
 symrec** symlist;
 unsigned symnum;
 static unsigned symlistsize;
-static uint32_t* symkeys;         // the key of each symbol of symlist
 
-// With many symbols the index slots lie in more memory than the caches hold, and a lookup that
-// probes the index waits for memory. Two cheap checks come first. Symbols looked up lately are
-// kept by the low bits of their key; and every pass meets the symbols for the first time in
-// about the order in which the first pass created them, so the symbol after the last one met
-// in that order is tried too (those reads go through memory in sequence).
+// Symbols looked up lately, kept by the low bits of their key: most names a line uses were
+// used a few lines before.
 constexpr unsigned RECENT = 256;
 static struct {
     uint32_t rc_key;
     symrec* rc_sym;
 } recent[RECENT];
-static unsigned symnext;          // place in symlist of the symbol expected next
 
 static void recentclear()
 {
@@ -204,18 +202,58 @@ static symrec* keeprecent(uint32_t key, symrec* s)
     return s;
 }
 
+// The lookups of the first pass, in order, with the symbol each one found or entered. A later
+// pass reads the same lines, so its n-th lookup names in most cases the symbol of the n-th
+// lookup of the first: that symbol is tried first, and the records and names of the lookups
+// ahead are fetched into the cache meanwhile, where the index would wait for memory on every
+// lookup among many symbols. A pass that goes another way only costs the failed tries.
+// Lookups past LOGMAX (loops can make any number of them) go to the index alone.
+static symrec** passlog;
+static unsigned loglen, logsize;
+static unsigned logat;            // next entry for the lookup of a later pass
+static int logstate;              // 0 before the first pass, 1 in it (writing), 2 later (reading)
+constexpr unsigned LOGMAX = 1u << 22;
+constexpr unsigned AHEAD = 8;     // lookups between fetching a name and comparing it
+
+static void logclear()
+{
+    std::free(passlog);
+    passlog = nullptr;
+    loglen = logsize = logat = 0;
+    logstate = 0;
+}
+
+// The symbol the first pass found at this lookup, or null; fetches the record of the lookup
+// 2 * AHEAD ahead and the name of the one AHEAD ahead, so that both are in the cache in time.
+static symrec* logtake()
+{
+    if (logat + 2 * AHEAD < loglen)
+        __builtin_prefetch(passlog[logat + 2 * AHEAD]);
+    if (logat + AHEAD < loglen && passlog[logat + AHEAD])
+        __builtin_prefetch(passlog[logat + AHEAD]->sy_name);
+    return passlog[logat++];
+}
+
 constexpr unsigned SYMIDXMIN = 1024;
 constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
 static symrec* slabnext;
 static unsigned slableft;
 
-static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num)
+// The first SLOTHEAD characters of a name, each under folding as its fold with bit 7 set (never
+// 0, and equal where namecmp finds them equal), then zeros.
+static void namehead(char* h, const char* name)
 {
-    unsigned i = key & mask;
-    while (tab[i].ss_num)
+    std::memset(h, 0, SLOTHEAD);
+    for (int i = 0; i < SLOTHEAD && name[i]; ++i)
+        h[i] = symfold ? (char)(chrfold[name[i] & 0x7F] | 0x80) : name[i];
+}
+
+static void slotput(symslot* tab, unsigned mask, const symslot& t)
+{
+    unsigned i = t.ss_key & mask;
+    while (tab[i].ss_sym)
         i = (i + 1) & mask;
-    tab[i].ss_key = key;
-    tab[i].ss_num = num;
+    tab[i] = t;
 }
 
 static void symgrow()
@@ -223,11 +261,26 @@ static void symgrow()
     unsigned nsize = symidxsize * 2;
     symslot* n = (symslot*)rawcalloc(nsize, sizeof(symslot));
     for (unsigned i = 0; i < symidxsize; ++i)
-        if (symidx[i].ss_num)
-            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num);
+        if (symidx[i].ss_sym)
+            slotput(n, nsize - 1, symidx[i]);
     std::free(symidx);
     symidx = n;
     symidxsize = nsize;
+}
+
+// Appends a symbol to an array that grows by doubling.
+static void listput(symrec**& list, unsigned& len, unsigned& size, symrec* s)
+{
+    if (len == size) {
+        unsigned nsize = size ? 2 * size : SYMIDXMIN;
+        symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
+        if (len)
+            std::memcpy(n, list, len * sizeof(symrec*));
+        std::free(list);
+        list = n;
+        size = nsize;
+    }
+    list[len++] = s;
 }
 
 // Links a symbol at the head of its bucket, at the end of symlist and into the index.
@@ -236,25 +289,14 @@ static void symadd(symrec* s, uint32_t key)
     int b = namehash(s->sy_name, symfold);
     s->sy_next = symhash[b];
     symhash[b] = s;
-    if (symnum == symlistsize) {
-        unsigned nsize = symlistsize ? 2 * symlistsize : SYMIDXMIN;
-        symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
-        uint32_t* k = (uint32_t*)rawcalloc(nsize, sizeof(uint32_t));
-        if (symnum) {
-            std::memcpy(n, symlist, symnum * sizeof(symrec*));
-            std::memcpy(k, symkeys, symnum * sizeof(uint32_t));
-        }
-        std::free(symlist);
-        std::free(symkeys);
-        symlist = n;
-        symkeys = k;
-        symlistsize = nsize;
-    }
-    symkeys[symnum] = key;
-    symlist[symnum++] = s;
+    listput(symlist, symnum, symlistsize, s);
     if (2 * symnum > symidxsize)
         symgrow();
-    slotput(symidx, symidxsize - 1, key, symnum);
+    symslot t;
+    t.ss_key = key;
+    namehead(t.ss_head, s->sy_name);
+    t.ss_sym = s;
+    slotput(symidx, symidxsize - 1, t);
 }
 
 static void symidxinit()
@@ -263,16 +305,16 @@ static void symidxinit()
     symidx = (symslot*)rawcalloc(SYMIDXMIN, sizeof(symslot));
     symidxsize = SYMIDXMIN;
     std::free(symlist);
-    std::free(symkeys);
     symlist = nullptr;
-    symkeys = nullptr;
-    symnum = symlistsize = symnext = 0;
+    symnum = symlistsize = 0;
     recentclear();
+    logclear();
 }
 
 void symrestart()
 {
-    symnext = 0;
+    logstate = logstate ? 2 : 1;
+    logat = 0;
 }
 
 int symbucket(const symrec* s)
@@ -285,33 +327,39 @@ symrec* findsym(const char* name)
     return findsymk(name, namekey(name));
 }
 
+// The symbol of that name by the recent list and the index, or null.
+static symrec* lookup(const char* name, uint32_t key)
+{
+    auto& r = recent[key & (RECENT - 1)];
+    if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
+        return r.rc_sym;
+    char head[SLOTHEAD];
+    namehead(head, name);
+    unsigned mask = symidxsize - 1;
+    for (unsigned i = key & mask; symidx[i].ss_sym; i = (i + 1) & mask) {
+        const symslot& t = symidx[i];
+        // A head without a 0 holds only the start of a name: the rest is compared too.
+        if (t.ss_key == key && std::memcmp(t.ss_head, head, SLOTHEAD) == 0 &&
+            (!t.ss_head[SLOTHEAD - 1] ||
+             namecmp(t.ss_sym->sy_name + SLOTHEAD, name + SLOTHEAD, symfold)))
+            return keeprecent(key, t.ss_sym);
+    }
+    return nullptr;
+}
+
 symrec* findsymk(const char* name, uint32_t key)
 {
     if (!symidx)
         return nullptr;
-    auto& r = recent[key & (RECENT - 1)];
-    if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
-        return r.rc_sym;
-    if (symnext < symnum && symkeys[symnext] == key) {
-        symrec* s = symlist[symnext];
-        if (namecmp(s->sy_name, name, symfold)) {
-            ++symnext;
-            return keeprecent(key, s);
-        }
+    if (logstate == 2 && logat < loglen) {
+        symrec* s = logtake();
+        if (s && namecmp(s->sy_name, name, symfold))
+            return s;
     }
-    unsigned mask = symidxsize - 1;
-    for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
-        if (symidx[i].ss_key != key)
-            continue;
-        unsigned num = symidx[i].ss_num;
-        symrec* s = symlist[num - 1];
-        if (namecmp(s->sy_name, name, symfold)) {
-            if (num > symnext)
-                symnext = num;
-            return keeprecent(key, s);
-        }
-    }
-    return nullptr;
+    symrec* s = lookup(name, key);
+    if (logstate == 1 && loglen < LOGMAX)
+        listput(passlog, loglen, logsize, s);
+    return s;
 }
 
 symrec* entersym(const char* name)
@@ -321,6 +369,7 @@ symrec* entersym(const char* name)
 
 symrec* entersymk(const char* name, uint32_t key)
 {
+    unsigned at = loglen;
     if (symrec* s = findsymk(name, key))
         return s;
     if (!symidx)
@@ -334,6 +383,8 @@ symrec* entersymk(const char* name, uint32_t key)
     std::memset(s, 0, sizeof *s);
     s->sy_name = savestr(name);
     symadd(s, key);
+    if (loglen > at)
+        passlog[at] = s;          // the lookup findsymk logged as not found
     return keeprecent(key, s);
 }
 
@@ -531,11 +582,10 @@ void freemem()
     symidx = nullptr;
     symidxsize = 0;
     std::free(symlist);
-    std::free(symkeys);
     symlist = nullptr;
-    symkeys = nullptr;
-    symnum = symlistsize = symnext = 0;
+    symnum = symlistsize = 0;
     recentclear();
+    logclear();
     for (symrec*& b : symhash)
         b = nullptr;
     lidxclear(&areaidx);
