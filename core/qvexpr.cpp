@@ -592,12 +592,16 @@ static void exprlink(expval* e, const char* start, const char* end)
 static int isblank(int c) { return c == ' ' || c == '\t'; }
 
 // 1 when p, after blanks, stands at end or, without one, at ',', ';' or the end of the line,
-// where the general reader stops an expression without reading further.
+// or after a blank at anything but an operator: where the general reader stops an expression
+// without reading further (a character with bit 7 set is left to it).
 static int atexpend(const char* p, const char* end)
 {
-    while (isblank(*p))
-        ++p;
-    return end ? p == end : *p == ',' || *p == ';' || *p == 0;
+    const char* q = p;
+    while (isblank(*q))
+        ++q;
+    if (end)
+        return q == end;
+    return *q == ',' || *q == ';' || *q == 0 || (q > p && *q > 0 && !(ctype(*q) & C_OPR));
 }
 
 // Most expressions are one number or one name. Read directly, with the value, the reports
