@@ -668,10 +668,9 @@ int evalplain(expval* e, const char* end)
     return 1;
 }
 
-void evalexp(expval* e)
+// evalexp of any other expression: apart, so that the common call saves few registers.
+[[gnu::noinline]] static void evalgen(expval* e)
 {
-    if (evalplain(e))
-        return;
     convguard g;
     int allowed = !noconv;
     convok = allowed;
@@ -685,6 +684,12 @@ void evalexp(expval* e)
     convok = 0;
     if ((passno == 1 || passno == 2) && allowed && errheld && lineptr > start)
         exprlink(e, start, lineptr);
+}
+
+void evalexp(expval* e)
+{
+    if (!evalplain(e))
+        evalgen(e);
 }
 
 uint32_t evalconst()
