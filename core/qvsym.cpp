@@ -375,7 +375,9 @@ symrec* entersymk(const char* name, uint32_t key)
     if (!symidx)
         symidxinit();
     if (!slableft) {
-        slabnext = (symrec*)getmem(SYMSLAB * sizeof(symrec));
+        // From a cache-line bound: a record of 64 bytes lies in one line.
+        uintptr_t base = (uintptr_t)getmem(SYMSLAB * sizeof(symrec) + 63);
+        slabnext = (symrec*)((base + 63) & ~(uintptr_t)63);
         slableft = SYMSLAB;
     }
     symrec* s = slabnext++;
