@@ -227,10 +227,11 @@ static void logclear()
 // 2 * AHEAD ahead and the name of the one AHEAD ahead, so that both are in the cache in time.
 static symrec* logtake()
 {
-    if (logat + 2 * AHEAD < loglen)
+    if (logat + 2 * AHEAD < loglen) {
         __builtin_prefetch(passlog[logat + 2 * AHEAD]);
-    if (logat + AHEAD < loglen && passlog[logat + AHEAD])
-        __builtin_prefetch(passlog[logat + AHEAD]->sy_name);
+        if (symrec* s = passlog[logat + AHEAD])
+            __builtin_prefetch(s->sy_name);
+    }
     return passlog[logat++];
 }
 
