@@ -249,6 +249,20 @@ static void namehead(char* h, const char* name)
         h[i] = symfold ? (char)(chrfold[name[i] & 0x7F] | 0x80) : name[i];
 }
 
+// 1 when a slot holds the symbol of that name: the name against the head (see namehead), and
+// past a head without a 0, which holds only the start of a name, the rest against the symbol's.
+static int sloteq(const symslot& t, const char* name)
+{
+    for (int i = 0; i < SLOTHEAD; ++i) {
+        int c = (unsigned char)name[i];
+        if (t.ss_head[i] != (char)(symfold && c ? chrfold[c & 0x7F] | 0x80 : c))
+            return 0;
+        if (!c)
+            return 1;
+    }
+    return namecmp(t.ss_sym->sy_name + SLOTHEAD, name + SLOTHEAD, symfold);
+}
+
 static void slotput(symslot* tab, unsigned mask, const symslot& t)
 {
     unsigned i = t.ss_key & mask;
@@ -334,17 +348,10 @@ static symrec* lookup(const char* name, uint32_t key)
     auto& r = recent[key & (RECENT - 1)];
     if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
         return r.rc_sym;
-    char head[SLOTHEAD];
-    namehead(head, name);
     unsigned mask = symidxsize - 1;
-    for (unsigned i = key & mask; symidx[i].ss_sym; i = (i + 1) & mask) {
-        const symslot& t = symidx[i];
-        // A head without a 0 holds only the start of a name: the rest is compared too.
-        if (t.ss_key == key && std::memcmp(t.ss_head, head, SLOTHEAD) == 0 &&
-            (!t.ss_head[SLOTHEAD - 1] ||
-             namecmp(t.ss_sym->sy_name + SLOTHEAD, name + SLOTHEAD, symfold)))
-            return keeprecent(key, t.ss_sym);
-    }
+    for (unsigned i = key & mask; symidx[i].ss_sym; i = (i + 1) & mask)
+        if (symidx[i].ss_key == key && sloteq(symidx[i], name))
+            return keeprecent(key, symidx[i].ss_sym);
     return nullptr;
 }
 
