@@ -163,15 +163,12 @@ static const struct {
     {".__.$$$.", S_LOCAL | S_ASSIGN | S_LASTPRE},
 };
 
-// The large symbol index: open addressing by key, grown at half load. A slot holds the key,
-// the symbol and the head of its name as the -z rule compares it, so that a lookup among
-// many symbols reads one slot and confirms a name of up to SLOTHEAD - 1 characters there,
-// without waiting for the symbol's record and name; neither does growing touch them.
-constexpr int SLOTHEAD = 20;
+// The large symbol index: open addressing by key, grown at half load. A slot holds the key
+// and the symbol's place in symlist (1 up, 0 = empty): slots stay small, so the index takes
+// few pages, and neither probing nor growing touches a symbol record.
 struct symslot {
     uint32_t ss_key;
-    char ss_head[SLOTHEAD];       // see namehead
-    symrec* ss_sym;               // null: empty slot
+    uint32_t ss_num;
 };
 static symslot* symidx;
 static unsigned symidxsize;
@@ -240,35 +237,13 @@ constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
 static symrec* slabnext;
 static unsigned slableft;
 
-// The first SLOTHEAD characters of a name, each under folding as its fold with bit 7 set (never
-// 0, and equal where namecmp finds them equal), then zeros.
-static void namehead(char* h, const char* name)
+static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num)
 {
-    std::memset(h, 0, SLOTHEAD);
-    for (int i = 0; i < SLOTHEAD && name[i]; ++i)
-        h[i] = symfold ? (char)(chrfold[name[i] & 0x7F] | 0x80) : name[i];
-}
-
-// 1 when a slot holds the symbol of that name: the name against the head (see namehead), and
-// past a head without a 0, which holds only the start of a name, the rest against the symbol's.
-static int sloteq(const symslot& t, const char* name)
-{
-    for (int i = 0; i < SLOTHEAD; ++i) {
-        int c = (unsigned char)name[i];
-        if (t.ss_head[i] != (char)(symfold && c ? chrfold[c & 0x7F] | 0x80 : c))
-            return 0;
-        if (!c)
-            return 1;
-    }
-    return namecmp(t.ss_sym->sy_name + SLOTHEAD, name + SLOTHEAD, symfold);
-}
-
-static void slotput(symslot* tab, unsigned mask, const symslot& t)
-{
-    unsigned i = t.ss_key & mask;
-    while (tab[i].ss_sym)
+    unsigned i = key & mask;
+    while (tab[i].ss_num)
         i = (i + 1) & mask;
-    tab[i] = t;
+    tab[i].ss_key = key;
+    tab[i].ss_num = num;
 }
 
 static void symgrow()
@@ -276,8 +251,8 @@ static void symgrow()
     unsigned nsize = symidxsize * 2;
     symslot* n = (symslot*)rawcalloc(nsize, sizeof(symslot));
     for (unsigned i = 0; i < symidxsize; ++i)
-        if (symidx[i].ss_sym)
-            slotput(n, nsize - 1, symidx[i]);
+        if (symidx[i].ss_num)
+            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num);
     std::free(symidx);
     symidx = n;
     symidxsize = nsize;
@@ -307,11 +282,7 @@ static void symadd(symrec* s, uint32_t key)
     listput(symlist, symnum, symlistsize, s);
     if (2 * symnum > symidxsize)
         symgrow();
-    symslot t;
-    t.ss_key = key;
-    namehead(t.ss_head, s->sy_name);
-    t.ss_sym = s;
-    slotput(symidx, symidxsize - 1, t);
+    slotput(symidx, symidxsize - 1, key, symnum);
 }
 
 static void symidxinit()
@@ -349,9 +320,13 @@ static symrec* lookup(const char* name, uint32_t key)
     if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
         return r.rc_sym;
     unsigned mask = symidxsize - 1;
-    for (unsigned i = key & mask; symidx[i].ss_sym; i = (i + 1) & mask)
-        if (symidx[i].ss_key == key && sloteq(symidx[i], name))
-            return keeprecent(key, symidx[i].ss_sym);
+    for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
+        if (symidx[i].ss_key != key)
+            continue;
+        symrec* s = symlist[symidx[i].ss_num - 1];
+        if (namecmp(s->sy_name, name, symfold))
+            return keeprecent(key, s);
+    }
     return nullptr;
 }
 

@@ -159,8 +159,7 @@ static void entering()
 }
 
 // Names that agree in their first 20 characters, names of 19, 20 and 21 characters, names
-// of one key ('@' and '`' give the same key step), bit 7 and 0x80 under folding: the index
-// compares keys and the heads of names first, then the rest.
+// of one key ('@' and '`' give the same key step), bit 7 and 0x80 under folding.
 static void longnames()
 {
     static const char* names[] = {
