@@ -180,7 +180,7 @@ static unsigned symlistsize;
 
 // Symbols looked up lately, kept by the low bits of their key: most names a line uses were
 // used a few lines before.
-constexpr unsigned RECENT = 256;
+constexpr unsigned RECENT = 4096;
 static struct {
     uint32_t rc_key;
     symrec* rc_sym;
