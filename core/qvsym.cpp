@@ -199,11 +199,13 @@ static symrec* keeprecent(uint32_t key, symrec* s)
     return s;
 }
 
-// The lookups of the first pass, in order, with the symbol each one found or entered. A later
-// pass reads the same lines, so its n-th lookup names in most cases the symbol of the n-th
-// lookup of the first: that symbol is tried first, and the records and names of the lookups
-// ahead are fetched into the cache meanwhile, where the index would wait for memory on every
-// lookup among many symbols. A pass that goes another way only costs the failed tries.
+// The lookups of the first pass that the recent list did not answer, in order, with the
+// symbol each one found or entered. A later pass reads the same lines and, as the recent list
+// starts empty in every pass and changes alike, makes the same lookups past it: its n-th one
+// names in most cases the symbol of the n-th of the first pass. That symbol is tried first,
+// and the records and names of the lookups ahead are fetched into the cache meanwhile, where
+// the index would wait for memory on every lookup among many symbols. A pass that goes
+// another way only costs the failed tries.
 // Lookups past LOGMAX (loops can make any number of them) go to the index alone.
 static symrec** passlog;
 static unsigned loglen, logsize;
@@ -301,6 +303,7 @@ void symrestart()
 {
     logstate = logstate ? 2 : 1;
     logat = 0;
+    recentclear();
 }
 
 int symbucket(const symrec* s)
@@ -313,19 +316,16 @@ symrec* findsym(const char* name)
     return findsymk(name, namekey(name));
 }
 
-// The symbol of that name by the recent list and the index, or null.
+// The symbol of that name by the index, or null.
 static symrec* lookup(const char* name, uint32_t key)
 {
-    auto& r = recent[key & (RECENT - 1)];
-    if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
-        return r.rc_sym;
     unsigned mask = symidxsize - 1;
     for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
         if (symidx[i].ss_key != key)
             continue;
         symrec* s = symlist[symidx[i].ss_num - 1];
         if (namecmp(s->sy_name, name, symfold))
-            return keeprecent(key, s);
+            return s;
     }
     return nullptr;
 }
@@ -334,12 +334,19 @@ symrec* findsymk(const char* name, uint32_t key)
 {
     if (!symidx)
         return nullptr;
+    auto& r = recent[key & (RECENT - 1)];
+    if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
+        return r.rc_sym;
     if (logstate == 2 && logat < loglen) {
         symrec* s = logtake();
         if (s && namecmp(s->sy_name, name, symfold))
-            return s;
+            return keeprecent(key, s);
+        // Not found by the first pass, or another way: the recent list stays as it was.
+        return lookup(name, key);
     }
     symrec* s = lookup(name, key);
+    if (s)
+        keeprecent(key, s);
     if (logstate == 1 && loglen < LOGMAX)
         listput(passlog, loglen, logsize, s);
     return s;
