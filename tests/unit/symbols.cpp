@@ -235,16 +235,19 @@ static void passes()
     }
     CHECK(findsym(nameof(N + 5)) != nullptr && symtotal() == 2 * N + 6);
 
-    // More lookups than the first pass keeps: the later ones go to the index alone.
+    // More lookups past the recent list than the first pass keeps: the later ones go to the
+    // index alone.
     setz(0);
-    for (int i = 0; i < N; ++i)
-        sym[i] = entersym(nameof(i));
+    const int M = 70000;
+    static symrec* many[M];
+    for (int i = 0; i < M; ++i)
+        many[i] = entersym(nameof(i));
     for (int pass = 0; pass < 2; ++pass) {
         symrestart();
         ok = 1;
-        for (int r = 0; r < 1500; ++r)
-            for (int i = 0; i < N; ++i)
-                if (findsym(nameof((i + r) % N)) != sym[(i + r) % N])
+        for (int r = 0; r < 64; ++r)
+            for (int i = 0; i < M; ++i)
+                if (findsym(nameof((i + r) % M)) != many[(i + r) % M])
                     ok = 0;
         CHECK(ok && entersym("after") == findsym("after"));
     }
