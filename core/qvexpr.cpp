@@ -597,12 +597,16 @@ static void exprlink(expval* e, const char* start, const char* end)
 static int isblank(int c) { return c == ' ' || c == '\t'; }
 
 // 1 when p, after blanks, stands at end or, without one, at ',', ';' or the end of the line,
-// where the general reader stops an expression without reading further.
+// or after a blank at anything but an operator: where the general reader stops an expression
+// without reading further (a character with bit 7 set is left to it).
 static int atexpend(const char* p, const char* end)
 {
-    while (isblank(*p))
-        ++p;
-    return end ? p == end : *p == ',' || *p == ';' || *p == 0;
+    const char* q = p;
+    while (isblank(*q))
+        ++q;
+    if (end)
+        return q == end;
+    return *q == ',' || *q == ';' || *q == 0 || (q > p && *q > 0 && !(ctype(*q) & C_OPR));
 }
 
 // Most expressions are one number or one name. Read directly, with the value, the reports
@@ -669,10 +673,9 @@ int evalplain(expval* e, const char* end)
     return 1;
 }
 
-void evalexp(expval* e)
+// evalexp of any other expression: apart, so that the common call saves few registers.
+[[gnu::noinline]] static void evalgen(expval* e)
 {
-    if (evalplain(e))
-        return;
     convguard g;
     int allowed = !noconv;
     convok = allowed;
@@ -686,6 +689,12 @@ void evalexp(expval* e)
     convok = 0;
     if ((passno == 1 || passno == 2) && allowed && errheld && lineptr > start)
         exprlink(e, start, lineptr);
+}
+
+void evalexp(expval* e)
+{
+    if (!evalplain(e))
+        evalgen(e);
 }
 
 uint32_t evalconst()

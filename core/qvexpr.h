@@ -11,9 +11,9 @@ void setaddrw(int w);
 uint32_t fitaddr(uint32_t v);
 void evalexp(expval* e);
 // evalexp of an expression that is one plain number or one name standing alone (blanks around
-// it) before ',', ';' or the end of the line, or, with end given, before end (as evalexp reads
-// the text cut at end): 1 with it read and lineptr at what follows; 0 with nothing read for
-// any other text.
+// it) before ',', ';' or the end of the line or, after a blank, before anything but an operator;
+// or, with end given, before end (as evalexp reads the text cut at end): 1 with it read and
+// lineptr at what follows; 0 with nothing read for any other text.
 int evalplain(expval* e, const char* end = nullptr);
 void evalbin(expval* e, int minprec);
 void evalterm(expval* e);

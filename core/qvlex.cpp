@@ -88,23 +88,22 @@ static void scanword(char* buf, int c, int mask)
             qerr(nullptr);
         }
     }
-    int n = 0;
-    buf[n++] = (char)c;
-    uint32_t key = keystep(KEYINIT, buf[0]);
+    buf[0] = (char)c;
+    uint32_t key = keystep(KEYINIT, c);
     // A local cursor over the characters of the name (each of them is taken as nextch takes
     // it); the character that ends the name is read and put back as usual.
     // Characters past the buffer's room are read but not kept.
-    char* p = lineptr;
-    while (n < NAMESIZE - 1 && (ctype(c = *p & 0x7F) & mask)) {
-        ++p;
-        buf[n++] = (char)c;
+    const char* p = lineptr;
+    char* q = buf + 1;
+    for (; (ctype(c = *p & 0x7F) & mask) && q < buf + NAMESIZE - 1; ++p, ++q) {
+        *q = (char)c;
         key = keystep(key, c);
     }
     while (ctype(*p & 0x7F) & mask)
         ++p;
-    lineptr = p;
+    lineptr = (char*)p;
     backch(nextch());
-    buf[n] = 0;
+    *q = 0;
     idkey = keyend(key);
 }
 

@@ -163,14 +163,12 @@ static const struct {
     {".__.$$$.", S_LOCAL | S_ASSIGN | S_LASTPRE},
 };
 
-// The large symbol index: open addressing by key, grown at half load. A slot holds the key,
-// the symbol's place in symlist (1 up, 0 = empty) and the symbol itself, so that a lookup of
-// a name far from the last one goes to the record without a read of symlist; neither probing
-// nor growing touches a symbol record.
+// The large symbol index: open addressing by key, grown at half load. A slot holds the key
+// and the symbol's place in symlist (1 up, 0 = empty): slots stay small, so the index takes
+// few pages, and neither probing nor growing touches a symbol record.
 struct symslot {
     uint32_t ss_key;
     uint32_t ss_num;
-    symrec* ss_sym;
 };
 static symslot* symidx;
 static unsigned symidxsize;
@@ -179,19 +177,14 @@ static int symfold;               // the -z rule the index was built with
 symrec** symlist;
 unsigned symnum;
 static unsigned symlistsize;
-static uint32_t* symkeys;         // the key of each symbol of symlist
 
-// With many symbols the index slots lie in more memory than the caches hold, and a lookup that
-// probes the index waits for memory. Two cheap checks come first. Symbols looked up lately are
-// kept by the low bits of their key; and every pass meets the symbols for the first time in
-// about the order in which the first pass created them, so the symbol after the last one met
-// in that order is tried too (those reads go through memory in sequence).
-constexpr unsigned RECENT = 256;
+// Symbols looked up lately, kept by the low bits of their key: most names a line uses were
+// used a few lines before.
+constexpr unsigned RECENT = 4096;
 static struct {
     uint32_t rc_key;
     symrec* rc_sym;
 } recent[RECENT];
-static unsigned symnext;          // place in symlist of the symbol expected next
 
 static void recentclear()
 {
@@ -206,19 +199,53 @@ static symrec* keeprecent(uint32_t key, symrec* s)
     return s;
 }
 
+// The lookups of the first pass that the recent list did not answer, in order, with the
+// symbol each one found or entered. A later pass reads the same lines and, as the recent list
+// starts empty in every pass and changes alike, makes the same lookups past it: its n-th one
+// names in most cases the symbol of the n-th of the first pass. That symbol is tried first,
+// and the records and names of the lookups ahead are fetched into the cache meanwhile, where
+// the index would wait for memory on every lookup among many symbols. A pass that goes
+// another way only costs the failed tries.
+// Lookups past LOGMAX (loops can make any number of them) go to the index alone.
+static symrec** passlog;
+static unsigned loglen, logsize;
+static unsigned logat;            // next entry for the lookup of a later pass
+static int logstate;              // 0 before the first pass, 1 in it (writing), 2 later (reading)
+constexpr unsigned LOGMAX = 1u << 22;
+constexpr unsigned AHEAD = 8;     // lookups between fetching a name and comparing it
+
+static void logclear()
+{
+    std::free(passlog);
+    passlog = nullptr;
+    loglen = logsize = logat = 0;
+    logstate = 0;
+}
+
+// The symbol the first pass found at this lookup, or null; fetches the record of the lookup
+// 2 * AHEAD ahead and the name of the one AHEAD ahead, so that both are in the cache in time.
+static symrec* logtake()
+{
+    if (logat + 2 * AHEAD < loglen) {
+        __builtin_prefetch(passlog[logat + 2 * AHEAD]);
+        if (symrec* s = passlog[logat + AHEAD])
+            __builtin_prefetch(s->sy_name);
+    }
+    return passlog[logat++];
+}
+
 constexpr unsigned SYMIDXMIN = 1024;
 constexpr unsigned SYMSLAB = 128; // symbol records taken from getmem at a time
 static symrec* slabnext;
 static unsigned slableft;
 
-static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num, symrec* s)
+static void slotput(symslot* tab, unsigned mask, uint32_t key, uint32_t num)
 {
     unsigned i = key & mask;
     while (tab[i].ss_num)
         i = (i + 1) & mask;
     tab[i].ss_key = key;
     tab[i].ss_num = num;
-    tab[i].ss_sym = s;
 }
 
 static void symgrow()
@@ -227,10 +254,25 @@ static void symgrow()
     symslot* n = (symslot*)rawcalloc(nsize, sizeof(symslot));
     for (unsigned i = 0; i < symidxsize; ++i)
         if (symidx[i].ss_num)
-            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num, symidx[i].ss_sym);
+            slotput(n, nsize - 1, symidx[i].ss_key, symidx[i].ss_num);
     std::free(symidx);
     symidx = n;
     symidxsize = nsize;
+}
+
+// Appends a symbol to an array that grows by doubling.
+static void listput(symrec**& list, unsigned& len, unsigned& size, symrec* s)
+{
+    if (len == size) {
+        unsigned nsize = size ? 2 * size : SYMIDXMIN;
+        symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
+        if (len)
+            std::memcpy(n, list, len * sizeof(symrec*));
+        std::free(list);
+        list = n;
+        size = nsize;
+    }
+    list[len++] = s;
 }
 
 // Links a symbol at the head of its bucket, at the end of symlist and into the index.
@@ -239,25 +281,10 @@ static void symadd(symrec* s, uint32_t key)
     int b = namehash(s->sy_name, symfold);
     s->sy_next = symhash[b];
     symhash[b] = s;
-    if (symnum == symlistsize) {
-        unsigned nsize = symlistsize ? 2 * symlistsize : SYMIDXMIN;
-        symrec** n = (symrec**)rawcalloc(nsize, sizeof(symrec*));
-        uint32_t* k = (uint32_t*)rawcalloc(nsize, sizeof(uint32_t));
-        if (symnum) {
-            std::memcpy(n, symlist, symnum * sizeof(symrec*));
-            std::memcpy(k, symkeys, symnum * sizeof(uint32_t));
-        }
-        std::free(symlist);
-        std::free(symkeys);
-        symlist = n;
-        symkeys = k;
-        symlistsize = nsize;
-    }
-    symkeys[symnum] = key;
-    symlist[symnum++] = s;
+    listput(symlist, symnum, symlistsize, s);
     if (2 * symnum > symidxsize)
         symgrow();
-    slotput(symidx, symidxsize - 1, key, symnum, s);
+    slotput(symidx, symidxsize - 1, key, symnum);
 }
 
 static void symidxinit()
@@ -266,16 +293,17 @@ static void symidxinit()
     symidx = (symslot*)rawcalloc(SYMIDXMIN, sizeof(symslot));
     symidxsize = SYMIDXMIN;
     std::free(symlist);
-    std::free(symkeys);
     symlist = nullptr;
-    symkeys = nullptr;
-    symnum = symlistsize = symnext = 0;
+    symnum = symlistsize = 0;
     recentclear();
+    logclear();
 }
 
 void symrestart()
 {
-    symnext = 0;
+    logstate = logstate ? 2 : 1;
+    logat = 0;
+    recentclear();
 }
 
 int symbucket(const symrec* s)
@@ -288,6 +316,20 @@ symrec* findsym(const char* name)
     return findsymk(name, namekey(name));
 }
 
+// The symbol of that name by the index, or null.
+static symrec* lookup(const char* name, uint32_t key)
+{
+    unsigned mask = symidxsize - 1;
+    for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
+        if (symidx[i].ss_key != key)
+            continue;
+        symrec* s = symlist[symidx[i].ss_num - 1];
+        if (namecmp(s->sy_name, name, symfold))
+            return s;
+    }
+    return nullptr;
+}
+
 symrec* findsymk(const char* name, uint32_t key)
 {
     if (!symidx)
@@ -295,26 +337,19 @@ symrec* findsymk(const char* name, uint32_t key)
     auto& r = recent[key & (RECENT - 1)];
     if (r.rc_sym && r.rc_key == key && namecmp(r.rc_sym->sy_name, name, symfold))
         return r.rc_sym;
-    if (symnext < symnum && symkeys[symnext] == key) {
-        symrec* s = symlist[symnext];
-        if (namecmp(s->sy_name, name, symfold)) {
-            ++symnext;
+    if (logstate == 2 && logat < loglen) {
+        symrec* s = logtake();
+        if (s && namecmp(s->sy_name, name, symfold))
             return keeprecent(key, s);
-        }
+        // Not found by the first pass, or another way: the recent list stays as it was.
+        return lookup(name, key);
     }
-    unsigned mask = symidxsize - 1;
-    for (unsigned i = key & mask; symidx[i].ss_num; i = (i + 1) & mask) {
-        if (symidx[i].ss_key != key)
-            continue;
-        unsigned num = symidx[i].ss_num;
-        symrec* s = symidx[i].ss_sym;
-        if (namecmp(s->sy_name, name, symfold)) {
-            if (num > symnext)
-                symnext = num;
-            return keeprecent(key, s);
-        }
-    }
-    return nullptr;
+    symrec* s = lookup(name, key);
+    if (s)
+        keeprecent(key, s);
+    if (logstate == 1 && loglen < LOGMAX)
+        listput(passlog, loglen, logsize, s);
+    return s;
 }
 
 symrec* entersym(const char* name)
@@ -324,12 +359,15 @@ symrec* entersym(const char* name)
 
 symrec* entersymk(const char* name, uint32_t key)
 {
+    unsigned at = loglen;
     if (symrec* s = findsymk(name, key))
         return s;
     if (!symidx)
         symidxinit();
     if (!slableft) {
-        slabnext = (symrec*)getmem(SYMSLAB * sizeof(symrec));
+        // From a cache-line bound: a record of 64 bytes lies in one line.
+        uintptr_t base = (uintptr_t)getmem(SYMSLAB * sizeof(symrec) + 63);
+        slabnext = (symrec*)((base + 63) & ~(uintptr_t)63);
         slableft = SYMSLAB;
     }
     symrec* s = slabnext++;
@@ -337,6 +375,8 @@ symrec* entersymk(const char* name, uint32_t key)
     std::memset(s, 0, sizeof *s);
     s->sy_name = savestr(name);
     symadd(s, key);
+    if (loglen > at)
+        passlog[at] = s;          // the lookup findsymk logged as not found
     return keeprecent(key, s);
 }
 
@@ -534,11 +574,10 @@ void freemem()
     symidx = nullptr;
     symidxsize = 0;
     std::free(symlist);
-    std::free(symkeys);
     symlist = nullptr;
-    symkeys = nullptr;
-    symnum = symlistsize = symnext = 0;
+    symnum = symlistsize = 0;
     recentclear();
+    logclear();
     for (symrec*& b : symhash)
         b = nullptr;
     lidxclear(&areaidx);

@@ -6,7 +6,7 @@ extern symrec* symhash[64];     // symbol buckets (order of visiting and writing
 extern symrec** symlist;        // every symbol in the order of creation: for walks in any order,
 extern unsigned symnum;         // which read the records in the order they lie in memory
 int symbucket(const symrec* s); // the symhash bucket of a symbol
-void symrestart();              // pass start: lookups expect the symbols in the order of creation
+void symrestart();              // pass start: later passes try the symbols of the first pass's lookups
 extern opentry* ophash[64];     // operation-table buckets
 extern symrec* lcsym;           // "."
 extern symrec* abssym;          // ".__.ABS."

@@ -73,6 +73,15 @@ static const row rows[] = {
     {"5\xAC", 5, "", "", "\xAC"},
     {"\xB5,", 5, "", "", ","},
     {"ab\xE3,", 0x1234, "", "", ","},
+    // ... or before a blank and anything but an operator, where the general reader stops too.
+    {"0xD6 .byte 32", 0xD6, "", "", ".byte 32"},
+    {"lab1\tnext", 0x10, "_CODE", "", "next"},
+    {"7 (1)", 7, "", "", "(1)"},
+    {"12 $", 12, "", "", "$"},
+    {"12 +3", 15},
+    {"12 \xAB" "3", 15},
+    {"12 \xA0+3", 15},
+    {"lab1 \x89-1", 0xF, "_CODE"},
     // Hexadecimal words in radix 16: numbers unless a symbol has that name.
     {"ABC", 0xABC, "", "", "", 2, 16},
     {"abc", 0x1234, "", "", "", 2, 16},

@@ -158,6 +158,101 @@ static void entering()
     setz(0);
 }
 
+// Names that agree in their first 20 characters, names of 19, 20 and 21 characters, names
+// of one key ('@' and '`' give the same key step), bit 7 and 0x80 under folding.
+static void longnames()
+{
+    static const char* names[] = {
+        "abcdefghijklmnopqrs", "abcdefghijklmnopqrst", "abcdefghijklmnopqrstu",
+        "abcdefghijklmnopqrstv", "abcdefghijklmnopqrstuvwxyz_0", "abcdefghijklmnopqrstuvwxyz_1",
+        "abcdefghijklmnopqrstu@", "abcdefghijklmnopqrstu`", "x@", "x`",
+    };
+    const int n = sizeof names / sizeof names[0];
+    CHECK(namekey("x@") == namekey("x`") && namekey(names[6]) == namekey(names[7]));
+    for (int z = 0; z < 2; ++z) {
+        setz(z);
+        symrec* s[n];
+        for (int i = 0; i < n; ++i)
+            s[i] = entersym(names[i]);
+        int ok = 1;
+        for (int i = 0; i < n; ++i) {
+            if (findsym(names[i]) != s[i] || entersym(names[i]) != s[i])
+                ok = 0;
+            for (int j = 0; j < i; ++j)
+                if (s[i] == s[j])
+                    ok = 0;
+        }
+        CHECK(ok);
+        CHECK(findsym("abcdefghijklmnopqr") == nullptr && findsym("abcdefghijklmnopqrstuvwxyz_") == nullptr);
+        CHECK(findsym("abcdefghijklmnopqrstuvwxyz_01") == nullptr);
+        CHECK((findsym("ABCDEFGHIJKLMNOPQRSTUVWXYZ_1") == s[5]) == (z == 1));
+        CHECK((findsym("abcdefghijklmnopqrsT") == s[1]) == (z == 1));
+        symrec* a = entersym("a\xC2");
+        symrec* b = entersym("q\x80");
+        CHECK((findsym("aB") == a) == (z == 1) && findsym("q") == nullptr && findsym("q\x80") == b);
+        CHECK(symtotal() == n + 7);
+    }
+    setz(0);
+}
+
+// A later pass tries the symbol of the same lookup of the first pass: the same lookups, the
+// same lookups in another order and with others between, and lookups the first pass did not make.
+static void passes()
+{
+    setz(0);
+    const int N = 3000;
+    static symrec* sym[N];
+    char name[40];
+    auto nameof = [&](int i) {
+        std::snprintf(name, sizeof name, i % 3 ? "p%d" : "pass_symbol_with_a_long_name_%d", i);
+        return name;
+    };
+    for (int i = 0; i < N; ++i)
+        sym[i] = entersym(nameof(i));
+    symrestart();
+    int ok = 1;
+    for (int i = 0; i < N; ++i) {
+        if (findsym(nameof((i * 7) % N)) != sym[(i * 7) % N])
+            ok = 0;
+        if (findsym(nameof(N + i)))
+            ok = 0;
+    }
+    symrec* late = entersym("late");
+    CHECK(ok && late && findsym("late") == late);
+    for (int pass = 0; pass < 3; ++pass) {
+        symrestart();
+        ok = 1;
+        for (int i = 0; i < N; ++i) {
+            int k = pass == 1 ? (i * 11) % N : (i * 7) % N;
+            if (findsym(nameof(k)) != sym[k])
+                ok = 0;
+            if (pass == 2 && entersym(nameof(N + i)) == nullptr)
+                ok = 0;
+            else if (pass < 2 && findsym(nameof(N + i)))
+                ok = 0;
+        }
+        CHECK(ok && findsym("late") == late && findsym("LATE") == nullptr);
+    }
+    CHECK(findsym(nameof(N + 5)) != nullptr && symtotal() == 2 * N + 6);
+
+    // More lookups past the recent list than the first pass keeps: the later ones go to the
+    // index alone.
+    setz(0);
+    const int M = 70000;
+    static symrec* many[M];
+    for (int i = 0; i < M; ++i)
+        many[i] = entersym(nameof(i));
+    for (int pass = 0; pass < 2; ++pass) {
+        symrestart();
+        ok = 1;
+        for (int r = 0; r < 64; ++r)
+            for (int i = 0; i < M; ++i)
+                if (findsym(nameof((i + r) % M)) != many[(i + r) % M])
+                    ok = 0;
+        CHECK(ok && entersym("after") == findsym("after"));
+    }
+}
+
 static void scopes()
 {
     setz(0);
@@ -303,6 +398,8 @@ int main()
     predefined();
     operations();
     entering();
+    longnames();
+    passes();
     scopes();
     areas();
     pool();
