@@ -64,7 +64,13 @@ static void dispreg(expval* e)
     } else if (kwfindb4(wordreg)) {
         opreg = lastreg;
     } else {
+        // The name is passed over up to the ']'.
         errmsg('a', "Valid word registers are R0 -> R7, and SP.");
+        char* p = lineptr;
+        while (*p != 0 && *p != ']' && *p != ';')
+            ++p;
+        if (*p == ']')
+            lineptr = p;
     }
     int c = nextnb();
     if (c != ']') {

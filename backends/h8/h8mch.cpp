@@ -32,13 +32,6 @@ static int formlong(const expval* e)
     return formsize(&h8form, 1, !(isconst(e) && inpage(e)));
 }
 
-// A missing ',' is reported; the statement goes on.
-static void comma()
-{
-    if (!chkcomma(0))
-        errlet('q');
-}
-
 static void out2(uint32_t a, uint32_t b)
 {
     outabs1(a & 0xFF);
@@ -80,7 +73,7 @@ static void twoops(ops* o)
 {
     o->m1 = parseop(&o->s);
     o->r1 = opreg;
-    comma();
+    chkcomma(1);
     o->m2 = parseop(&o->d);
     o->r2 = opreg;
 }
@@ -321,7 +314,7 @@ static void doccr(opentry* op)
             errmsg('a', "Argument must be a Byte register.");
         out2(0x03, (uint32_t)r);
     } else if (kind == 2 && m == M_CCR) {
-        comma();
+        chkcomma(1);
         if (parseop(&d) != M_BREG)
             errmsg('a', "Argument must be a Byte register.");
         out2(0x02, (uint32_t)opreg);
@@ -329,8 +322,7 @@ static void doccr(opentry* op)
     } else if (kind == 2 && m == M_BREG) {
         out2(0x02, (uint32_t)r);
         if (hasmore()) {
-            errmsg('q', "Spurious characters found.");
-            throw qabort();
+            errmsg('q', "Spurious characters found.");    // ends the line
         }
         return;
     } else {
