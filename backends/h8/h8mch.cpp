@@ -397,6 +397,23 @@ static void dobit(opentry* op)
     }
 }
 
+// movfpe @aa,Rd |6A|4 rd| and movtpe Rs,@aa |6A|C rs|, then aa:16.
+static void dope(uint32_t v, int to)
+{
+    static const char* const texts[2][2] = {
+        {"First argument must be an address.", "Second argument must be a Byte register."},
+        {"First argument must be a Byte register.", "Second argument must be an address."},
+    };
+    ops o;
+    twoops(&o);
+    if (to ? o.m1 != M_BREG : !isaddr(o.m1))
+        errmsg('a', texts[to][0]);
+    if (to ? !isaddr(o.m2) : o.m2 != M_BREG)
+        errmsg('a', texts[to][1]);
+    outabs2(v | (uint32_t)(to ? o.r1 : o.r2));
+    outrel2(to ? &o.d : &o.s, 0);
+}
+
 static void onereg(uint32_t v, int want, const char* text)
 {
     expval e;
@@ -471,28 +488,10 @@ static void encode(opentry* op)
         outabs2(v);
         outabs2(0x598F);
         break;
-    case T_MOVFPE: {
-        ops o;
-        twoops(&o);
-        if (!isaddr(o.m1))
-            errmsg('a', "First argument must be an address.");
-        if (o.m2 != M_BREG)
-            errmsg('a', "Second argument must be a Byte register.");
-        outabs2(v | (uint32_t)o.r2);
-        outrel2(&o.s, 0);
+    case T_MOVFPE:
+    case T_MOVTPE:
+        dope(v, op->op_type == T_MOVTPE);
         break;
-    }
-    case T_MOVTPE: {
-        ops o;
-        twoops(&o);
-        if (o.m1 != M_BREG)
-            errmsg('a', "First argument must be a Byte register.");
-        if (!isaddr(o.m2))
-            errmsg('a', "Second argument must be an address.");
-        outabs2(v | (uint32_t)o.r1);
-        outrel2(&o.d, 0);
-        break;
-    }
     case T_JMP:
         dojmp(v);
         break;
