@@ -125,6 +125,21 @@
 	mov.w	#256,r6	; 79 06 01 00
 	mov.w	#-32768,r4	; 79 04 80 00
 	mov.w	#100,r5	; 79 05 00 64
+	mov.w	@r7+,r0	; 6D 70
+	mov.w	r0,@-r7	; 6D F0
+	mov.w	@r1+,r2	; 6D 12
+	mov.w	r3,@-r2	; 6D A3
+	mov.w	@r4+,r5	; 6D 45
+	mov.w	r6,@-r4	; 6D C6
+	mov.b	@r1+,r7l	; 6C 1F
+	mov.b	r7h,@-r2	; 6C A7
+	mov.b	@r4,r0h	; 68 40
+	mov.b	r0h,@r7	; 68 F0
+	mov.w	@r2,r3	; 69 23
+	mov.w	r4,@r5	; 69 D4
+	mov.w	@[0x7fff,r1],r2	; 6F 12 7F FF
+	mov.w	r2,@[0x8000,r4]	; 6F C2 80 00
+	mov.b	@[-32768,r7],r0l	; 6E 78 80 00
 	or	#0x0f,r0h	; C0 0F
 	or.b	#255,r7l	; CF FF
 	or.b	r1h,r2l	; 14 1A
