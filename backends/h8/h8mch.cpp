@@ -321,9 +321,8 @@ static void doccr(opentry* op)
         return;
     } else if (kind == 2 && m == M_BREG) {
         out2(0x02, (uint32_t)r);
-        if (hasmore()) {
+        if (hasmore())
             errmsg('q', "Spurious characters found.");    // ends the line
-        }
         return;
     } else {
         outabs2(op->op_value);
