@@ -321,8 +321,12 @@ static void encode(opentry* op)
     case T_JSR:
     case T_CALL: {
         int m = parseop(&e);
-        if (m == M_IMM)
+        if (m == M_IMM) {
+            // nothing is written, not even call's page byte
             errmsg('a', "Immediate(#) Is Invalid.");
+            lineptr = opend(lineptr);
+            break;
+        }
         if (m == M_DIR && t != T_JSR)
             m = M_EXT;
         memop(0, v, t, m, &e);
