@@ -166,21 +166,6 @@ static void memrow(int p, uint32_t o, int imm, expval* e, int rmw)
     memop(p, o, mode == M_IMM ? imm : mode, e, rmw);
 }
 
-// Long branches: |0x10|op|hi|lo| or |op|hi|lo|, the displacement from the instruction's end.
-static void lbranch(int p, uint32_t o, expval* e)
-{
-    evalexp(e);
-    prefix(p);
-    outabs1(o);
-    uint16_t d;
-    if (pcdisp(e, &d, 2))
-        outabs2(d);
-    else
-        outrel2(e, RM_PCREL);
-    if (e->e_mode != 1)
-        errmode();
-}
-
 // pshs/puls/pshu/pulu: |op|mask|, the registers of the list t separated by commas.
 static void pshpul(uint32_t o, const mchreg4* t)
 {
@@ -241,10 +226,10 @@ static void encode(opentry* op)
         mchbr8(&e);
         break;
     case T_LBCC:
-        lbranch(0x10, v, &e);
+        m68lbra(&e, 0x10, v);
         break;
     case T_LBRA:
-        lbranch(0, v, &e);
+        m68lbra(&e, 0, v);
         break;
     case T_RMW:
         memrow(0, v, M_NOIMM, &e, 1);

@@ -51,3 +51,18 @@ int m68bitop(expval* e, int opcode)
     }
     return outrelm1(e, RM_UNSIGNED | M68BITSLOT << 8, (uint32_t)opcode);
 }
+
+void m68lbra(expval* e, int p, uint32_t o)
+{
+    evalexp(e);
+    if (p != 0)
+        outabs1((uint32_t)p);
+    outabs1(o);
+    uint16_t d;
+    if (pcdisp(e, &d, 2))
+        outabs2(d);
+    else
+        outrel2(e, RM_PCREL);
+    if (e->e_mode != 1)
+        errmode();
+}

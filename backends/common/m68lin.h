@@ -63,3 +63,8 @@ void m68variant(const opentry* op);
 // in bits 1-3 (above 7 reported, the low three bits used), or leaves a relocatable number to
 // the linker through merge slot M68BITSLOT.
 int m68bitop(expval* e, int opcode);
+
+// A long branch: the prefix p (0: none) and the opcode o, then the displacement from the end
+// of the instruction in two bytes, or the target for the linker (PC-relative); 'a' when the
+// target is no plain address.
+void m68lbra(expval* e, int p, uint32_t o);
