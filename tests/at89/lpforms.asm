@@ -125,3 +125,16 @@ fw1:
 	mov	r1,r2		; A9 12
 	.regbnk	0
 	mov	r1,r2		; A9 02
+; Operand reader: byte selection before '#', the '*' prefix, the complemented bit
+	mov	a,<#0x1234	; 74 34
+	mov	a,> #0x1234	; 74 12
+	mov	/dptr,#>0x1234	; A5 90 00 12
+	mov	a,<0x1234	; E5 34
+	mov	a,*0x30		; E5 30
+	orl	c,*/0x20	; A0 20
+	anl	c,/0x21		; B0 21
+	mov	c,*0x22		; A2 22
+	movc	a,@a + pc	; 83
+	jmp	@ a+dptr	; 73
+	movx	a,@ dptr	; E0
+	xchd	a,@r1		; D7
