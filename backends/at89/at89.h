@@ -82,7 +82,7 @@ enum {
     X_MAC,          // mac ab
     X_COUNT,
 };
-struct xform { uint8_t x_bit; char x_letter; };
+struct xform { int x_form; uint8_t x_bit; char x_letter; };
 extern const xform xforms[X_COUNT];
 
 // Register keywords of operands, in lookup order (kwfind E5).

@@ -14,20 +14,30 @@ arearec _DATA = {&_CODE, &_DSEG, "_DATA", 1, 0, 0, 0xC0C0, nullptr, 0};
 moderec* mchmodes[16] = {&bkwordmode, &abs11mode};
 
 // The gated forms: the feature bit that allows each, and the letter when it is absent.
-const xform xforms[X_COUNT] = {
-    /* X_INCDP1  */ {F_DPTR1,  'o'},
-    /* X_MOVDP1  */ {F_DPTR1,  'o'},
-    /* X_MOVAAT1 */ {F_DPTR1,  'o'},
-    /* X_MOVC1   */ {F_DPTR1,  'a'},
-    /* X_MOVXRD1 */ {F_DPTR1,  'o'},
-    /* X_MOVXWR1 */ {F_DPTR1,  'a'},
-    /* X_CLRM    */ {F_DPTR1,  'o'},
-    /* X_JMPPC   */ {F_JMPPC,  'o'},
-    /* X_CJNERI  */ {F_CJNERI, 'o'},
-    /* X_BREAK   */ {F_BRKM,   'a'},
-    /* X_SHIFTM  */ {F_BRKM,   'a'},
-    /* X_MAC     */ {F_MAC,    'o'},
+constexpr xform xforms[X_COUNT] = {
+    {X_INCDP1,  F_DPTR1,  'o'},
+    {X_MOVDP1,  F_DPTR1,  'o'},
+    {X_MOVAAT1, F_DPTR1,  'o'},
+    {X_MOVC1,   F_DPTR1,  'a'},
+    {X_MOVXRD1, F_DPTR1,  'o'},
+    {X_MOVXWR1, F_DPTR1,  'a'},
+    {X_CLRM,    F_DPTR1,  'o'},
+    {X_JMPPC,   F_JMPPC,  'o'},
+    {X_CJNERI,  F_CJNERI, 'o'},
+    {X_BREAK,   F_BRKM,   'a'},
+    {X_SHIFTM,  F_BRKM,   'a'},
+    {X_MAC,     F_MAC,    'o'},
 };
+
+// Every row stands at the index of its form.
+constexpr bool xformsinorder()
+{
+    for (int i = 0; i < X_COUNT; ++i)
+        if (xforms[i].x_form != i || xforms[i].x_bit == 0)
+            return false;
+    return true;
+}
+static_assert(xformsinorder());
 
 // Clocks of the AT89LP single-cycle core by the first code byte, a conditional branch counted
 // as taken (NOP 1, LJMP 4, LCALL 6, MUL AB 2, DIV AB 4); A5 is the prefix that selects page 1.
