@@ -197,7 +197,7 @@ int samearea(expval* e) { return pcdisp(e, nullptr, 0); }
 void absref(expval* e) { toabs(e); }
 
 // An 8-bit branch displacement measured from the byte after it.
-int mchbr8(expval* e)
+int mchbr8(expval* e, const char* text)
 {
     uint16_t d;
     int r;
@@ -208,7 +208,7 @@ int mchbr8(expval* e)
             v |= ~addrmask;
         int32_t s = (int32_t)v;
         if (s < -128 || s > 127)
-            errmsg('a', "Branching Range Exceeded.");
+            errmsg('a', text);
         r = outabs1(d);
     } else {
         r = outrel1(e, RM_PCREL);

@@ -60,7 +60,8 @@ uint32_t kwfindg(const mchregg* t); // mask, or 0
 int pcdisp(expval* e, uint16_t* disp, int n);
 int samearea(expval* e);
 void absref(expval* e);
-int mchbr8(expval* e);
+// text: the message of a displacement out of range, by default the family's common one.
+int mchbr8(expval* e, const char* text = "Branching Range Exceeded.");
 int ovrsize(const expval* e, int n);
 
 // Long-form bit table: one bit per variable-length operand, in source order.
@@ -221,6 +222,8 @@ inline int chrstarts(const char* p, int afterterm)
 // read as the evaluator reads them), or the line's NUL. With delim nonzero the text starts
 // (after blanks) with a delimited string, which is skipped first.
 char* opend(char* p, int delim = 0);
+// The first ',' from p that is not a character constant, or the end of the operand text.
+char* opcomma(char* p);
 // The last ',' between p and end that is not a character constant, or null.
 char* lastcomma(char* p, const char* end);
 

@@ -179,11 +179,12 @@ char* strpast(char* p)
 }
 
 // Scans from p to the end of the operand text, at most to end (null: no limit); the last ','
-// met goes to *comma; character constants (chrstarts) are skipped.
-char* scanops(char* p, const char* end, char** comma)
+// met goes to *comma; character constants (chrstarts) are skipped. With first set the scan
+// stops at the first ','.
+char* scanops(char* p, const char* end, char** comma, int first = 0)
 {
     int afterterm = 0;
-    while ((end == nullptr || p < end) && at(p) != 0 && at(p) != ';') {
+    while ((end == nullptr || p < end) && at(p) != 0 && at(p) != ';' && !(first && at(p) == ',')) {
         int c = at(p);
         if ((c == '\'' || c == '"') && chrstarts(p, afterterm)) {
             p = chrpast(p + 1);
@@ -208,6 +209,8 @@ char* opend(char* p, int delim)
         p = strpast(p);
     return scanops(p, nullptr, nullptr);
 }
+
+char* opcomma(char* p) { return scanops(p, nullptr, nullptr, 1); }
 
 char* lastcomma(char* p, const char* end)
 {

@@ -9,19 +9,8 @@ const mchreg5 regs51[] = {
     {"", 0},
 };
 
-// First letters of the register keywords, folded: other operands skip the keyword lookup.
-static uint8_t regfirst[128];
-static int regfirstset;
-
-static int mayberegs(int c)
-{
-    if (!regfirstset) {
-        regfirstset = 1;
-        for (const mchreg5* r = regs51; r->name[0] != 0; ++r)
-            regfirst[chrfold[r->name[0] & 0x7F]] = 1;
-    }
-    return c != 0 && regfirst[chrfold[c & 0x7F]];
-}
+// First letters of the register keywords: other operands skip the keyword lookup.
+static kwfirst regfirst = {regs51, 0, {}};
 
 int mnereg()
 {
@@ -94,26 +83,16 @@ int parseop(expval* e)
         e->e_flag = 0;
         e->e_baseptr = nullptr;
         break;
-    case '*': {
-        int d = nextnb();
-        if (d == '/') {
-            mode = M_NBIT;
-        } else {
-            backch(d);
-            mode = M_DIR;
-        }
-        evalexp(e);
-        if (e->e_addr & ~0xFFu)
-            errmsg('d', "A Direct Page addressing error.");
+    case '*':
+        mode = starop(e, "A Direct Page addressing error.") ? M_NBIT : M_DIR;
         break;
-    }
     case '/':
         evalexp(e);
         mode = M_NBIT;
         break;
     default: {
         backch(c);
-        int r = mayberegs(c) ? kwfinde5(regs51) : -1;
+        int r = kwmaybe(&regfirst, c) ? kwfinde5(regs51) : -1;
         if (r >= 0) {
             e->e_addr = (uint32_t)(int32_t)(int16_t)r;
             switch (r) {
@@ -127,8 +106,7 @@ int parseop(expval* e)
         } else {
             e->e_addr = 0;
             evalexp(e);
-            int abs = e->e_flag == 0 && e->e_baseptr == nullptr;
-            mode = abs && (e->e_addr & ~0xFFu) == 0 ? M_DIR : M_ADDR;
+            mode = isdir8(e) ? M_DIR : M_ADDR;
         }
         break;
     }

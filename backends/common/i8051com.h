@@ -1,6 +1,6 @@
 // The 8051 family's operand reader, instruction encoder and special-function-register table.
 #pragma once
-#include "bkcom.h"
+#include "i8051fam.h"
 
 // Addressing modes returned by parseop and left in the operand's e_mode. There is no 31.
 enum {
@@ -58,9 +58,6 @@ int mnereg();               // the register value of the name at lineptr, or -1
 // Encoder state that the derivatives set; qv8051 leaves both at their start values.
 extern int amode51;             // 2: 24-bit addresses (ajmp/acall 19 bits, 3-byte ljmp/lcall/mov dptr)
 extern const char* msgarga;     // message for rr .. da with an operand other than A
-
-// Merge slot 1 of the family: the 11-bit ajmp/acall address |a10 a9 a8 op4..op0|a7..a0|.
-extern moderec abs11mode;
 
 // Assembles one statement of types 50-71 (any other type is refused with 'o'), between
 // cycbegin and cycend of the caller.

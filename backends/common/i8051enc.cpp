@@ -4,16 +4,11 @@
 int amode51 = 0;
 const char* msgarga = "Argument must be A.";
 
-// Value bits 0-7 stay, bits 8-10 go to word bits 13-15.
-static const uint8_t abs11map[32] = {
-    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x8D, 0x8E, 0x8F,
-};
-moderec abs11mode = {abs11map, 1, 0xE0FF, 0x7FF};
-
 static expval e1, e2;   // first and second operand
 static expval tg;       // target of a relative branch, read before any byte is written
 
 static const char* const BADMODE = "Invalid Addressing Mode.";
+static const char* const RANGE = "Branching Range Exceeded.";
 
 static int isdir(int m) { return m == M_DIR || m == M_ADDR; }
 
@@ -66,17 +61,13 @@ static void rel() { mchbr8(&tg); }
 static void abs11(uint32_t op)
 {
     evalexp(&e1);
-    int wide = amode51 == 2;
-    uint32_t span = wide ? 0x7FFFF : 0x7FF;
-    uint32_t next = lcsym->sy_value + (wide ? 3 : 2);
-    if (e1.e_flag == 0 && e1.e_baseptr == nullptr && ((e1.e_addr ^ next) & addrmask & ~span))
-        errmsg('a', "Branching Range Exceeded.");
-    if (wide) {
-        zext16(&e1);
-        outrelm3(&e1, 0x023C, op << 16);
-    } else {
-        outrelm2(&e1, 0x0138, op << 8);
+    if (amode51 != 2) {
+        outabs11(&e1, op, RANGE);
+        return;
     }
+    blockchk(&e1, lcsym->sy_value + 3, 0x7FFFF, RANGE);
+    zext16(&e1);
+    outrelm3(&e1, 0x023C, op << 16);
 }
 
 // mov: every source for each destination.
@@ -277,7 +268,7 @@ void mch51(opentry* op)
         evalexp(&e1);
         if (amode51 != 2 && e1.e_flag == 0 && e1.e_baseptr == nullptr &&
             (e1.e_addr & addrmask & ~0xFFFFu) != 0)
-            errmsg('a', "Branching Range Exceeded.");
+            errmsg('a', RANGE);
         opc(v);
         word(&e1);
         break;
