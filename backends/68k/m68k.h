@@ -2,6 +2,7 @@
 #pragma once
 #include "qvdefs.h"
 #include "m68kea.h"
+#include "m68flt.h"
 
 // Row types (op_type) of the back end; op_value is the base instruction word.
 enum {
@@ -11,6 +12,7 @@ enum {
     T_CHK = 75, T_INH = 76, T_CMP = 80, T_CMPM = 81, T_EOR = 82, T_EXG = 83, T_EXT = 84,
     T_LINK = 85, T_RTD = 86, T_SWAP = 87, T_TRAP = 88, T_UNLK = 89, T_MOVE = 90, T_MOVEA = 91,
     T_MOVEC = 92, T_MOVEM = 93, T_MOVEP = 94, T_MOVEQ = 95, T_MOVES = 96,
+    T_FLT16 = 100, T_FLT32 = 101, T_FLT64 = 102, T_FLT96 = 103, T_FLTPK = 104, T_QWORD = 105,
     T_M68K = 106, T_SETDP = 107, T_DPGBL = 108,
     T_BFLD = 110, T_BKPT = 111, T_CALLM = 112, T_CAS = 113, T_CAS2 = 114, T_CHK2 = 115,
     T_CMP2 = 116, T_EXTB = 117, T_PACK = 118, T_RTM = 119, T_TRAPCC = 120,
@@ -25,7 +27,6 @@ extern uint16_t cpuvar;     // 0, 8, 10 or 20
 extern int fpuvar;          // 0 none, 1 68881, 2 68882
 extern int fpuid;           // coprocessor ID shifted left by 9
 extern int alt;             // alternate forms (ADD to ADDA/ADDQ/ADDI, MOVE to MOVEQ, ...)
-extern int fpt;             // floating-point literals truncate
 extern int opsize;          // operand size of the current instruction: 0 byte, 1 word, 2 long
 extern int fpfmt;           // source format of a floating-point instruction
 extern int regcount;        // shift count or register count for the cycle count

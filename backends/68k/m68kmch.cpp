@@ -1,9 +1,10 @@
 // 68000 encoder: mchinit, the .enabl options and machine with one handler per row type.
 #include "qvasm.h"
 #include "m68k.h"
+#include "m68flt.h"
 
 uint16_t cpuvar;
-int fpuvar, fpuid, alt, fpt, opsize, fpfmt, regcount;
+int fpuvar, fpuid, alt, opsize, fpfmt, regcount;
 
 // Where pass 0 ended each automatic branch, by its number in the pass: the first sizing scan
 // knows no forward target yet, but a label there is the next instruction.
@@ -1412,6 +1413,11 @@ void machine(opentry* op)
         case T_PACK: dopack(op); break;
         case T_RTM: dortm(op); break;
         case T_TRAPCC: dotrapcc(op); break;
+        case T_FLT16: case T_FLT32: case T_FLT64: case T_FLT96:
+            fltdata(op->op_type - T_FLT16);
+            break;
+        case T_FLTPK: fltpkdata(); break;
+        case T_QWORD: qworddata(); break;
         default:
             lstcycles = 0x7FF7;
             errmsg('o', "Internal Opcode Error");

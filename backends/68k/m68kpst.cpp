@@ -533,6 +533,7 @@ opentry mne[] = {
     {nullptr, ".68881",    35,  0x08, 0x0001},
     {nullptr, ".68882",    35,  0x08, 0x0002},
     {nullptr, ".fcoid",    37,  0x08, 0x0001},
+#include "m68flt.inc"
     // |1110|op:4|11|EA:6| |0|Dn:3|Do|offset:5|Dw|width:5|
     {nullptr, "bfchg",     110, 0x02, 0xEAC0},
     {nullptr, "bfclr",     110, 0x02, 0xECC0},
