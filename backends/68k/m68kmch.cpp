@@ -1854,7 +1854,10 @@ static void fscc(opentry* op)
     eaop o;
     getop(&o);
     refuse(&o, K_AN | K_PC | K_IMM, 'q', "Invalid Addressing Mode");
-    fpea(&o, op->op_value);
+    eaform(&o, 4);
+    outabs2(fpw() | 0x40 | (uint32_t)field(&o));
+    outabs2(op->op_value);
+    mchext(&o, 4, 0, 0);
 }
 
 static void ftrapcc(opentry* op)
