@@ -1408,11 +1408,21 @@ static int fpsrc(eaop* o, int quiet = 0)
     return 0;
 }
 
-// ",FPn" at the cursor: the register, or -1 with nothing read past the comma.
+// An operand error that leaves text unread: the rest of the operands is skipped, so that it
+// is not read as a further statement.
+static void fpskip(const char* text)
+{
+    errmsg('a', text);
+    lineptr = opend(lineptr);
+}
+
+// ",FPn" at the cursor: the register, or -1 with the rest of the operands skipped.
 static int fpdst()
 {
-    if (!chkcomma(0) || !fpreg())
+    if (!chkcomma(0) || !fpreg()) {
+        lineptr = opend(lineptr);
         return -1;
+    }
     return lastreg;
 }
 
@@ -1468,7 +1478,7 @@ static void fparith(opentry* op)
         } else if (fpreg()) {
             dst = lastreg;
         } else {
-            errmsg('a', "Argument Following FPm Must Be FPn");
+            fpskip("Argument Following FPm Must Be FPn");
         }
         outabs2(fpw());
         outabs2((uint32_t)s.reg << 10 | (uint32_t)dst << 7 | opm);
@@ -1587,7 +1597,7 @@ static void fmove(opentry*)
         if (fpreg())
             dst = lastreg;
         else
-            errmsg('a', "Second Argument Must Be FPn Or FPcr");
+            fpskip("Second Argument Must Be FPn Or FPcr");
         if (isdn(&s) && extfmt())
             errmsg('a', "Only .B, .W, .L, Or .S Allowed With Dn");
         if (isan(&s))
@@ -1607,28 +1617,34 @@ static void fmove(opentry*)
     if (isdn(&d) && (fpfmt == FF_X || fpfmt == FF_P))
         errmsg('a', "Only .B, .W, .L, Or .S Allowed With FPn,Dn");
     refuse(&d, K_AN | K_PC | K_IMM, 'a', "Unsupported Addressing Mode");
-    eaform(&d, 4);
-    outabs2(fpw() | (uint32_t)field(&d));
+    // The k-factor: 0 none, 1 dynamic (the register in kd), 2 static (the value in ke).
+    int kf = 0, kd = 0;
+    expval ke;
     int c = nextnb();
     if (c == '{') {
         if (fpfmt != FF_P)
             errmsg('a', "FMOVE.P Required For FPn,<ea>{Dn Or #k}");
         if (regfind(regdn)) {
-            if (nextnb() != '}')
-                errmsg('q', "Missing '}'");
-            outabs2(fm << 7 | 0x7C00 | (uint32_t)lastreg << 4);
+            kf = 1;
+            kd = lastreg;
         } else {
+            kf = 2;
             ishash();
-            expval e;
-            getexp(&e);
-            if (nextnb() != '}')
-                errmsg('q', "Missing '}'");
-            outrelm2(&e, 4 << 8 | RM_UNSIGNED, fm << 7 | 0x6C00);
+            getexp(&ke);
         }
+        if (nextnb() != '}')
+            errmsg('q', "Missing '}'");
     } else {
         backch(c);
-        outabs2((uint32_t)fpfmt << 10 | 0x6000 | fm << 7);
     }
+    eaform(&d, 4);
+    outabs2(fpw() | (uint32_t)field(&d));
+    if (kf == 1)
+        outabs2(fm << 7 | 0x7C00 | (uint32_t)kd << 4);
+    else if (kf == 2)
+        outrelm2(&ke, 4 << 8 | RM_UNSIGNED, fm << 7 | 0x6C00);
+    else
+        outabs2((uint32_t)fpfmt << 10 | 0x6000 | fm << 7);
     mchext(&d, 4, 0, 0);
 }
 
