@@ -318,6 +318,25 @@ lab:
 	ftraple.l	#1                   ; F2 7B 00 15 00 00 00 01
 	.blkb	32000
 far:	fnop                       ; F2 80 00 00
+; Unsized rows (by hand): FMOVE and FMOVEM take .l by a control register, else .x; FTRAPcc the
+; word form while the value fits in 16 bits; FBcc the word form near its target.
+	fmove	fpcr,d0                 ; F2 00 B0 00
+	fmove	d0,fpsr                 ; F2 00 88 00
+	fmove	(a0),fp1                ; F2 10 48 80
+	fmove	fp2,(a1)                ; F2 11 69 00
+	fmovem	fp0-fp1,-(a7)           ; F2 27 E0 03
+	fmovem	fpcr,d0                 ; F2 00 B0 00
+	fmovem	(a0),fpcr/fpsr          ; F2 10 98 00
+	fmovem	(a0),fp0/fp2            ; F2 10 D0 A0
+	fmovecr	#1,fp2                  ; F2 00 5D 01
+	fsin	fp3                     ; F2 00 0D 8E
+	fadd	(a0),fp1                ; F2 10 48 A2
+	ftrapeq	#5                      ; F2 7A 00 01 00 05
+	ftrapeq	#0x12345                ; F2 7B 00 01 00 01 23 45
+	ftrapne	#-32768                 ; F2 7A 00 0E 80 00
+	ftrapne	#32768                  ; F2 7B 00 0E 00 00 80 00
+lab2:	fbeq	lab2                    ; F2 81 FF FE
+	fbne	lab2                    ; F2 8E FF FA
 ; The coprocessor ID in bits 11-9 of the instruction word.
 	.fcoid	3
 	fmove.l	fpcr,d0                 ; F6 00 B0 00
