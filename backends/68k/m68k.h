@@ -7,6 +7,9 @@
 // Row types (op_type) of the back end; op_value is the base instruction word.
 enum {
     T_CPU = 35, T_FCOID = 37,
+    T_FMON = 40, T_FDYAD = 41, T_FTST = 42, T_FSINCOS = 43, T_FMOVE = 44, T_FMOVEM = 45,
+    T_FMOVECR = 46, T_FSAVE = 47, T_FNOP = 48, T_FBCC = 50, T_FDBCC = 51, T_FSCC = 52,
+    T_FTRAPCC = 53,
     T_BCD = 60, T_ADD = 61, T_ADDA = 62, T_ADDI = 63, T_ADDQ = 64, T_DIV = 65, T_CLR = 66,
     T_JMP = 67, T_NBCD = 68, T_SHIFT = 70, T_BCC = 71, T_DBCC = 72, T_SCC = 73, T_BIT = 74,
     T_CHK = 75, T_INH = 76, T_CMP = 80, T_CMPM = 81, T_EOR = 82, T_EXG = 83, T_EXT = 84,
@@ -17,6 +20,9 @@ enum {
     T_BFLD = 110, T_BKPT = 111, T_CALLM = 112, T_CAS = 113, T_CAS2 = 114, T_CHK2 = 115,
     T_CMP2 = 116, T_EXTB = 117, T_PACK = 118, T_RTM = 119, T_TRAPCC = 120,
 };
+
+// Source formats of the floating-point rows (op_flags bits 2-0).
+enum { FF_L = 0, FF_S = 1, FF_X = 2, FF_P = 3, FF_W = 4, FF_D = 5, FF_B = 6, FF_NONE = 7 };
 
 // op_flags bits of the integer rows.
 constexpr uint8_t F_SIZE = 0x03, F_OPSIZE = 0x04, F_NOSIZE = 0x08, F_WORD = 0x10,

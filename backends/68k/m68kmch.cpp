@@ -1355,10 +1355,6 @@ static void dotrapcc(opentry* op)
 
 // ---------------------------------------------------------------- floating-point rows
 
-enum { T_FMON = 40, T_FDYAD = 41, T_FTST = 42, T_FSINCOS = 43, T_FMOVE = 44, T_FMOVEM = 45,
-       T_FMOVECR = 46, T_FSAVE = 47, T_FNOP = 48, T_FBCC = 50, T_FDBCC = 51, T_FSCC = 52,
-       T_FTRAPCC = 53 };
-enum { FF_L = 0, FF_S = 1, FF_X = 2, FF_P = 3, FF_W = 4, FF_D = 5, FF_B = 6, FF_NONE = 7 };
 
 static uint32_t fpw() { return 0xF000u | (uint32_t)fpuid; }
 static int fpreg() { return regfind(regfp); }
