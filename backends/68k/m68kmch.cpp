@@ -1842,7 +1842,14 @@ static void fbcc(opentry* op)
 
 static void fdbcc(opentry* op)
 {
-    int dn = needdn("First Argument Must Be Dn");
+    // Another first operand is reported after the words, which are written with D0.
+    int dn = 0, bad = !regfind(regdn);
+    if (bad) {
+        while (*lineptr != 0 && *lineptr != ',' && *lineptr != ';')
+            ++lineptr;
+    } else {
+        dn = lastreg;
+    }
     comma();
     expval e;
     getexp(&e);
@@ -1859,6 +1866,8 @@ static void fdbcc(opentry* op)
     }
     if (e.e_mode != 1)
         errlet('r');
+    if (bad)
+        errmsg('q', "First Argument Must Be Dn");
 }
 
 static void fscc(opentry* op)
