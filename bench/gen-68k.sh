@@ -2,11 +2,25 @@
 # Writes a large qv68k source on standard output.
 #   gen-68k.sh mix LINES  labels, automatic branches back and forward, every addressing mode,
 #                         index and absolute operands, immediates, data and assignments
+#   gen-68k.sh flt64 LINES  .flt64 literals: integers, fractions, long mantissas, exponents of
+#                           both signs up to a few hundred, negative values
 kind=${1:-mix}
 lines=${2:-100000}
 awk -v kind="$kind" -v lines="$lines" 'BEGIN {
     print "\t.area\tprog (rel)"
     n = 0; lbl = 0
+    if (kind == "flt64") {
+        while (n < lines - 2) {
+            m = n % 4
+            if (m == 0)      printf "\t.flt64\t%d\n", n
+            else if (m == 1) printf "\t.flt64\t-%d.%05d\n", n % 1000, n
+            else if (m == 2) printf "\t.flt64\t3.14159265358979323846264338%d\n", n % 10
+            else             printf "\t.flt64\t%d.%de%s%d\n", n % 9 + 1, n, n % 2 ? "-" : "", n % 300
+            n++
+        }
+        printf "\t.end\n"
+        exit
+    }
     while (n < lines - 3) {
         m = n % 16
         r = n % 8

@@ -1,9 +1,10 @@
 // 68000 encoder: mchinit, the .enabl options and machine with one handler per row type.
 #include "qvasm.h"
 #include "m68k.h"
+#include "m68flt.h"
 
 uint16_t cpuvar;
-int fpuvar, fpuid, alt, fpt, opsize, fpfmt, regcount;
+int fpuvar, fpuid, alt, opsize, fpfmt, regcount;
 
 // Where pass 0 ended each automatic branch, by its number in the pass: the first sizing scan
 // knows no forward target yet, but a label there is the next instruction.
@@ -1352,12 +1353,585 @@ static void dotrapcc(opentry* op)
     }
 }
 
+// ---------------------------------------------------------------- floating-point rows
+
+
+static uint32_t fpw() { return 0xF000u | (uint32_t)fpuid; }
+static int fpreg() { return regfind(regfp); }
+static int fpctl() { return kwfindb6(regfpc); }
+static int extfmt() { return fpfmt == FF_X || fpfmt == FF_P || fpfmt == FF_D; }
+
+// The value of a '#' source by fpfmt: an integer expression for .l .w .b, else a single
+// literal (reported for .x .p .d unless quiet).
+static void fpimmread(expval* e, int quiet)
+{
+    expclear(e);
+    if (fpfmt == FF_L || fpfmt == FF_W || fpfmt == FF_B) {
+        evalexp(e);
+        return;
+    }
+    if (extfmt() && !quiet)
+        errmsg('a', "Immediate .D/.X/.P Are Not Supported");
+    e->e_mode = 1;
+    e->e_addr = fltimm(1);
+}
+
+static void fpimmout(expval* e)
+{
+    if (fpfmt == FF_L)
+        outrel4(e, 0);
+    else if (fpfmt == FF_W)
+        outrel2(e, 0);
+    else if (fpfmt == FF_B)
+        immout(e, 0);
+    else
+        outabs4(e->e_addr);
+}
+
+// A floating-point source: EA_FPN with the register in o->reg, EA_FIMM with the value in
+// o->e1, else 0 with lineptr kept (the caller reads it with parseop).
+static int fpsrc(eaop* o, int quiet = 0)
+{
+    bselpeek();
+    if (fpreg()) {
+        o->reg = lastreg;
+        return o->ea = EA_FPN;
+    }
+    if (ishash()) {
+        fpimmread(&o->e1, quiet);
+        return o->ea = EA_FIMM;
+    }
+    return 0;
+}
+
+// An operand error that leaves text unread: the rest of the operands is skipped, so that it
+// is not read as a further statement.
+static void fpskip(const char* text)
+{
+    errmsg('a', text);
+    lineptr = opend(lineptr);
+}
+
+// ",FPn" at the cursor: the register, or -1 with the rest of the operands skipped.
+static int fpdst()
+{
+    if (!chkcomma(0) || !fpreg()) {
+        lineptr = opend(lineptr);
+        return -1;
+    }
+    return lastreg;
+}
+
+// A memory or Dn source with its destination word: F | EA, cmd, the extension words.
+static void fpea(eaop* s, uint32_t cmd)
+{
+    eaform(s, 4);
+    outabs2(fpw() | (uint32_t)field(s));
+    outabs2(cmd);
+    mchext(s, 4, 0, 0);
+}
+
+// ",FPc:FPs": FPc | FPs << 7.
+static uint32_t fpcs()
+{
+    if (!chkcomma(0) || !fpreg()) {
+        errmsg('a', " Missing FPc:FPs Of FPn,FPc:FPs");
+        return 0;
+    }
+    uint32_t c = lastreg;
+    if (nextnb() != ':' || !fpreg()) {
+        errmsg('a', "Missing :FPs Of FPn,FPc:FPs");
+        return c;
+    }
+    return c | (uint32_t)lastreg << 7;
+}
+
+// Monadic (40), dyadic (41), FTST (42) and FSINCOS (43).
+static void fparith(opentry* op)
+{
+    int t = op->op_type;
+    uint32_t opm = op->op_value;
+    eaop s;
+    int k = fpsrc(&s);
+    if (k == EA_FPN) {
+        if (t == T_FSINCOS) {
+            if (fpfmt != FF_X)
+                errmsg('a', "FSINCOS.X Required For FPn,FPc:FPs");
+            opm |= fpcs();
+            outabs2(fpw());
+            outabs2((uint32_t)s.reg << 10 | opm);
+            return;
+        }
+        if (fpfmt != FF_X)
+            errmsg('w', t == T_FTST ? "Fpn Is Extended Precision"
+                                    : "Fpn Or Fpm,Fpn Are By Default Extended Precision");
+        int dst = s.reg;
+        if (t == T_FTST) {
+            dst = 0;
+        } else if (!chkcomma(0)) {
+            if (t == T_FDYAD)
+                errmsg('a', "Syntax Requires FPm,Fpn");
+        } else if (fpreg()) {
+            dst = lastreg;
+        } else {
+            fpskip("Argument Following FPm Must Be FPn");
+        }
+        outabs2(fpw());
+        outabs2((uint32_t)s.reg << 10 | (uint32_t)dst << 7 | opm);
+        return;
+    }
+    uint32_t cmd = (uint32_t)fpfmt << 10 | 0x4000 | opm;
+    if (k == EA_FIMM) {
+        if (t == T_FSINCOS) {
+            cmd |= fpcs();
+        } else if (t != T_FTST) {
+            int dst = fpdst();
+            if (dst < 0)
+                errmsg('a', "Second Argument Must Be FPn");
+            cmd |= (uint32_t)(dst < 0 ? 0 : dst) << 7;
+        }
+        outabs2(fpw() | EA_IMM);
+        outabs2(cmd);
+        fpimmout(&s.e1);
+        return;
+    }
+    getop(&s);
+    if (t == T_FSINCOS) {
+        cmd |= fpcs();
+    } else if (t != T_FTST) {
+        int dst = fpdst();
+        if (dst < 0) {
+            errmsg('a', "Second Argument Must Be FPn");
+            return;
+        }
+        cmd |= (uint32_t)dst << 7;
+    }
+    if (isan(&s))
+        errmsg('a', "An Is An Illegal First Argument");
+    else if (isdn(&s) && extfmt())
+        errmsg('a', t == T_FTST      ? "Only Byte, Word, Long, Or Single Allowed"
+                    : t == T_FSINCOS ? "Only .B, .W, .L, Or .S Allowed With Dn,FPn"
+                                     : "Dn Valid Only With .B, .W, .L, And .S");
+    fpea(&s, cmd);
+}
+
+// 1 when a control register name stands at p (blanks skipped); lineptr kept.
+static int fpctlat(char* p)
+{
+    char* s = lineptr;
+    lineptr = p;
+    int r = fpctl();
+    lineptr = s;
+    return r;
+}
+
+// The operand after the last comma of the statement, or null without a comma.
+static char* lastop()
+{
+    char* c = lastcomma(lineptr, opend(lineptr));
+    return c == nullptr ? nullptr : c + 1;
+}
+
+static void setfmt(int f)
+{
+    fpfmt = f;
+    opsize = f == FF_B ? 0 : f == FF_W ? 1 : 2;
+}
+
+static void fmove(opentry*)
+{
+    if (fpfmt == FF_NONE) {
+        char* l = lastop();
+        setfmt(fpctlat(lineptr) || (l != nullptr && fpctlat(l)) ? FF_L : FF_X);
+    }
+    eaop s, d;
+    if (fpctl()) {
+        // FPcr,<ea>
+        uint32_t code = lastreg;
+        comma();
+        getop(&d);
+        if (fpfmt != FF_L)
+            errmsg('a', "FMOVE.L Required With FPcr,<ea>");
+        if (isan(&d) && code != 1)
+            errmsg('a', "Only FMOVE.L FPIAR,An Allowed");
+        refuse(&d, K_PC | K_IMM, 'a', "Unsupported Addressing Mode");
+        fpea(&d, code << 10 | 0xA000);
+        return;
+    }
+    int k = fpsrc(&s, 1);
+    if (k == EA_FIMM) {
+        comma();
+        if (fpctl()) {
+            if (fpfmt != FF_L)
+                errmsg('a', "Only .L Allowed With #,FCR");
+            outabs2(fpw() | EA_IMM);
+            outabs2((uint32_t)lastreg << 10 | 0x8000);
+        } else if (fpreg()) {
+            if (extfmt())
+                errmsg('a', "Only .B, .W, .L, Or .S Allowed With #,FPn");
+            outabs2(fpw() | EA_IMM);
+            outabs2((uint32_t)fpfmt << 10 | 0x4000 | (uint32_t)lastreg << 7);
+        } else {
+            errsyntax();
+        }
+        fpimmout(&s.e1);
+        return;
+    }
+    if (k == 0) {
+        // <ea>,FPcr or <ea>,FPn
+        getop(&s);
+        comma();
+        if (fpctl()) {
+            if (fpfmt != FF_L)
+                errmsg('a', "FMOVE.L Required With <ea>,FPcr");
+            if (isan(&s) && lastreg != 1)
+                errmsg('a', "Only FMOVE.L An,FPIAR Allowed");
+            fpea(&s, (uint32_t)lastreg << 10 | 0x8000);
+            return;
+        }
+        int dst = 0;
+        if (fpreg())
+            dst = lastreg;
+        else
+            fpskip("Second Argument Must Be FPn Or FPcr");
+        if (isdn(&s) && extfmt())
+            errmsg('a', "Only .B, .W, .L, Or .S Allowed With Dn");
+        if (isan(&s))
+            errmsg('a', "An Is An Illegal First Argument");
+        fpea(&s, (uint32_t)fpfmt << 10 | 0x4000 | (uint32_t)dst << 7);
+        return;
+    }
+    // FPm,FPn: the register form; FPm,<ea> with an optional k-factor.
+    uint32_t fm = (uint32_t)s.reg;
+    comma();
+    if (fpreg()) {
+        outabs2(fpw());
+        outabs2(fm << 10 | (uint32_t)lastreg << 7);
+        return;
+    }
+    getop(&d);
+    if (isdn(&d) && (fpfmt == FF_X || fpfmt == FF_P))
+        errmsg('a', "Only .B, .W, .L, Or .S Allowed With FPn,Dn");
+    refuse(&d, K_AN | K_PC | K_IMM, 'a', "Unsupported Addressing Mode");
+    // The k-factor: 0 none, 1 dynamic (the register in kd), 2 static (the value in ke).
+    int kf = 0, kd = 0;
+    expval ke;
+    int c = nextnb();
+    if (c == '{') {
+        if (fpfmt != FF_P)
+            errmsg('a', "FMOVE.P Required For FPn,<ea>{Dn Or #k}");
+        if (regfind(regdn)) {
+            kf = 1;
+            kd = lastreg;
+        } else {
+            kf = 2;
+            ishash();
+            getexp(&ke);
+        }
+        if (nextnb() != '}')
+            errmsg('q', "Missing '}'");
+    } else {
+        backch(c);
+    }
+    eaform(&d, 4);
+    outabs2(fpw() | (uint32_t)field(&d));
+    if (kf == 1)
+        outabs2(fm << 7 | 0x7C00 | (uint32_t)kd << 4);
+    else if (kf == 2)
+        outrelm2(&ke, 4 << 8 | RM_UNSIGNED, fm << 7 | 0x6C00);
+    else
+        outabs2((uint32_t)fpfmt << 10 | 0x6000 | fm << 7);
+    mchext(&d, 4, 0, 0);
+}
+
+// A list of floating-point data registers (mask FP0 in bit 7) or a data register (0x100 |
+// Dn << 4); -1 when none stands at the cursor.
+static int fplist()
+{
+    if (regfind(regdn))
+        return 0x100 | lastreg << 4;
+    if (!fpreg())
+        return -1;
+    int mask = 0;
+    for (;;) {
+        int lo = lastreg, hi = lastreg;
+        int c = nextnb();
+        if (c == '-') {
+            if (!fpreg())
+                errmsg('q', "FPx-FPy Required");
+            hi = lastreg;
+            if (hi < lo)
+                errmsg('q', "FPx-FPy, y Must Be Greater Than x");
+            c = nextnb();
+        }
+        for (int r = lo; r <= hi; ++r)
+            if (!(mask & 0x80 >> r)) {
+                mask |= 0x80 >> r;
+                ++regcount;
+            }
+        if (c != '/') {
+            backch(c);
+            return mask;
+        }
+        if (!fpreg())
+            errmsg('q', "FPx-FPy Required");
+    }
+}
+
+// A list of control registers: the OR of their codes, the count in regcount; 0 when none.
+static int fpclist()
+{
+    int codes = 0;
+    while (fpctl()) {
+        if (!(codes & lastreg))
+            ++regcount;
+        codes |= lastreg;
+        int c = nextnb();
+        if (c != '/') {
+            backch(c);
+            break;
+        }
+    }
+    return codes;
+}
+
+// 1 when a floating-point data register (or the list it begins) stands at p; lineptr kept.
+static int fpregat(char* p)
+{
+    char* s = lineptr;
+    lineptr = p;
+    int r = fpreg();
+    lineptr = s;
+    return r;
+}
+
+static void fmovem(opentry*)
+{
+    regcount = 0;
+    if (fpfmt == FF_NONE) {
+        char* l = lastop();
+        if (fpctlat(lineptr))
+            setfmt(FF_L);
+        else if (fpregat(lineptr))
+            setfmt(FF_X);
+        else if (l != nullptr && fpctlat(l))
+            setfmt(FF_L);
+        else if (l != nullptr && fpregat(l))
+            setfmt(FF_X);
+    }
+    eaop o;
+    if (fpfmt == FF_X) {
+        int list = fplist();
+        if (list >= 0) {
+            comma();
+            getop(&o);
+            refuse(&o, K_DN | K_AN | K_INC | K_PC | K_IMM, 'a', "Unsupported Addressing Mode");
+            int dyn = list & 0x100;
+            uint32_t mode = 0x1000;
+            if (o.ea == EA_DEC) {
+                mode = 0;
+                if (!dyn) {
+                    int r = 0;
+                    for (int i = 0; i < 8; ++i)
+                        if (list & 1 << i)
+                            r |= 0x80 >> i;
+                    list = r;
+                }
+            }
+            fpea(&o, (dyn ? 0xE800u : 0xE000u) | mode | (uint32_t)(list & 0xFF));
+            return;
+        }
+        getop(&o);
+        comma();
+        list = fplist();
+        if (list < 0)
+            errsyntax();
+        refuse(&o, K_DN | K_AN | K_DEC | K_IMM, 'a', "Unsupported Addressing Mode");
+        fpea(&o, ((list & 0x100) ? 0xC800u : 0xC000u) | 0x1000 | (uint32_t)(list & 0xFF));
+        return;
+    }
+    if (fpfmt != FF_L)
+        errmsg('q', "FMOVEM Internal Error");
+    uint32_t codes = (uint32_t)fpclist();
+    if (codes != 0) {
+        comma();
+        getop(&o);
+        if (isdn(&o) && regcount > 1)
+            errmsg('a', "Only One FPcr May Be Selected");
+        if (isan(&o) && codes != 1)
+            errmsg('a', "Only FPIAR Allowed With An");
+        refuse(&o, K_PC | K_IMM, 'a', "An Illegal Destination Mode");
+        fpea(&o, codes << 10 | 0xA000);
+        return;
+    }
+    getop(&o);
+    comma();
+    codes = (uint32_t)fpclist();
+    if (codes == 0)
+        errsyntax();
+    if ((isdn(&o) || isimm(&o)) && regcount > 1)
+        errmsg('a', "Only One FPcr May Be Selected");
+    if (isan(&o) && codes != 1)
+        errmsg('a', "Only FPIAR Allowed With An");
+    fpea(&o, codes << 10 | 0x8000);
+}
+
+static void fmovecr(opentry*)
+{
+    expval e;
+    expclear(&e);
+    e.e_mode = 1;
+    int ok = ishash();
+    if (ok)
+        getexp(&e);
+    else
+        lineptr = opend(lineptr);
+    int dst = ok ? fpdst() : -1;
+    if (!ok || dst < 0)
+        errmsg('a', "#,Fpn Is Correct Form");
+    outabs2(fpw());
+    outrelm2(&e, 4 << 8 | RM_UNSIGNED, 0x5C00u | (uint32_t)(dst < 0 ? 0 : dst) << 7);
+}
+
+static void fsave(opentry* op)
+{
+    eaop o;
+    getop(&o);
+    int save = op->op_value == 0xF100;
+    refuse(&o, K_DN | K_AN | (save ? K_INC | K_PC : K_DEC), 'a', "Invalid Addressing Mode");
+    out1(&o, op->op_value | (uint32_t)fpuid);
+}
+
+// FBcc: the word form F | 0x80 | cond, or the long form F | 0xC0 | cond.
+static void fbcc(opentry* op)
+{
+    expval e;
+    getexp(&e);
+    int32_t d = 0;
+    int same = brdisp(&e, &d);
+    int lng;
+    if (fpfmt == FF_W) {
+        lng = 0;
+    } else if (fpfmt == FF_L || !same || passno == 0) {
+        lng = 1;
+    } else {
+        int32_t t = d;
+        int want = 0;
+        if (formdisp(&m68form, &e, eastart + 2, &t))
+            want = t < -32768 || t > 32767;
+        lng = formsize(&m68form, 1, want);
+    }
+    outabs2(fpw() | (lng ? 0xC0u : 0x80u) | op->op_value);
+    if (!lng) {
+        if (same) {
+            rngchk(d, -32768, 32767, 'a', "Branching Range Exceeded");
+            outabs2((uint32_t)d & 0xFFFF);
+        } else {
+            e.e_addr += 2;
+            outrel2(&e, RM_PCREL);
+        }
+    } else if (same) {
+        outabs4((uint32_t)d);
+    } else {
+        e.e_addr += 4;
+        outrel4(&e, RM_PCREL);
+    }
+    if (e.e_mode != 1)
+        errlet('r');
+}
+
+static void fdbcc(opentry* op)
+{
+    // Another first operand is reported after the words, which are written with D0.
+    int dn = 0, bad = !regfind(regdn);
+    if (bad) {
+        while (*lineptr != 0 && *lineptr != ',' && *lineptr != ';')
+            ++lineptr;
+    } else {
+        dn = lastreg;
+    }
+    comma();
+    expval e;
+    getexp(&e);
+    int32_t d;
+    int same = pcdispl(&e, &d, 4);
+    outabs2(fpw() | 0x48 | (uint32_t)dn);
+    outabs2(op->op_value);
+    if (same) {
+        rngchk(d, -32768, 32767, 'a', "Branching Range Exceeded");
+        outabs2((uint32_t)d & 0xFFFF);
+    } else {
+        e.e_addr += 2;
+        outrel2(&e, RM_PCREL);
+    }
+    if (e.e_mode != 1)
+        errlet('r');
+    if (bad)
+        errmsg('q', "First Argument Must Be Dn");
+}
+
+static void fscc(opentry* op)
+{
+    eaop o;
+    getop(&o);
+    refuse(&o, K_AN | K_PC | K_IMM, 'q', "Invalid Addressing Mode");
+    eaform(&o, 4);
+    outabs2(fpw() | 0x40 | (uint32_t)field(&o));
+    outabs2(op->op_value);
+    mchext(&o, 4, 0, 0);
+}
+
+static void ftrapcc(opentry* op)
+{
+    uint32_t cond = op->op_value;
+    if (fpfmt == FF_NONE && !hasmore()) {
+        outabs2(fpw() | 0x7C);
+        outabs2(cond);
+        return;
+    }
+    if (!ishash())
+        errmsg('q', "Argument Must Be A #");
+    expval e;
+    getexp(&e);
+    int lng = fpfmt == FF_NONE ? autolong(&e) : fpfmt == FF_L;
+    outabs2(fpw() | (lng ? 0x7Bu : 0x7Au));
+    outabs2(cond);
+    if (lng)
+        outrel4(&e, 0);
+    else
+        outrel2(&e, 0);
+}
+
+// The floating-point rows; 0 for another type.
+static int fprow(opentry* op)
+{
+    switch (op->op_type) {
+    case T_FMON: case T_FDYAD: case T_FTST: case T_FSINCOS: fparith(op); break;
+    case T_FMOVE: fmove(op); break;
+    case T_FMOVEM: fmovem(op); break;
+    case T_FMOVECR: fmovecr(op); break;
+    case T_FSAVE: fsave(op); break;
+    case T_FNOP:
+        outabs2(fpw() | 0x80);
+        outabs2(0);
+        break;
+    case T_FBCC: fbcc(op); break;
+    case T_FDBCC: fdbcc(op); break;
+    case T_FSCC: fscc(op); break;
+    case T_FTRAPCC: ftrapcc(op); break;
+    default: return 0;
+    }
+    return 1;
+}
+
 void machine(opentry* op)
 {
     opsize = op->op_flags & F_SIZE;
     fpfmt = op->op_flags & 7;
     eastart = lcsym->sy_value;
     regcount = 0;
+    if (op->op_type >= T_FMON && op->op_type <= T_FTRAPCC)
+        setfmt(fpfmt);
     cycbegin();
     if (op->op_type >= T_BFLD && op->op_type <= T_TRAPCC && cpuvar < 20)
         errmsg('w', "Instruction Requires 68020");
@@ -1412,7 +1986,14 @@ void machine(opentry* op)
         case T_PACK: dopack(op); break;
         case T_RTM: dortm(op); break;
         case T_TRAPCC: dotrapcc(op); break;
+        case T_FLT16: case T_FLT32: case T_FLT64: case T_FLT96:
+            fltdata(op->op_type - T_FLT16);
+            break;
+        case T_FLTPK: fltpkdata(); break;
+        case T_QWORD: qworddata(); break;
         default:
+            if (fprow(op))
+                break;
             lstcycles = 0x7FF7;
             errmsg('o', "Internal Opcode Error");
             return;

@@ -1,5 +1,6 @@
 // 68000-family operands: register tables, the effective-address parser and extension words.
 #include "m68kea.h"
+#include "m68flt.h"
 
 const mchreg6 regdn[] = {{"d0", 0}, {"d1", 1}, {"d2", 2}, {"d3", 3}, {"d4", 4}, {"d5", 5},
     {"d6", 6}, {"d7", 7}, {"", 0}};
@@ -554,7 +555,16 @@ int parseop(eaop* o, int size)
     }
     int c = nextnb();
     if (c == '#') {
-        evalexp(&o->e1);
+        if (lineptr[0] == '^' && chrfold[lineptr[1] & 0x7F] == 'f') {
+            // A floating-point literal: the 16-bit format for a word, the single for a long.
+            lineptr += 2;
+            if (size == 0)
+                errmsg('q', "Byte Floating Point Is Not Allowed");
+            o->e1.e_mode = 1;
+            o->e1.e_addr = fltimm(size == 1 ? 0 : 1);
+        } else {
+            evalexp(&o->e1);
+        }
         o->reg = 4;
         return o->ea = EA_IMM;
     }
