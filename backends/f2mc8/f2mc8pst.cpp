@@ -15,7 +15,7 @@ static moderec bitmode = {bkwordmap, 0, 0x07, 0x07};
 moderec* mchmodes[16] = {&bkwordmode, &bitmode};
 static_assert(M_BIT >> 8 == 1);
 
-// Cycles of the F2MC-8L and of the F2MC-8FX by the first code byte: the counts the Part names
+// Cycles of the F2MC-8L and of the F2MC-8FX by the first code byte: the counts known
 // from the manuals (nop, mulu, divu, ret, reti, call, jmp, callv, the branches); the other
 // opcodes list none until checked against the manuals. xx: no count.
 constexpr uint8_t xx = 0x80;

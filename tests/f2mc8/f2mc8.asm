@@ -1,5 +1,5 @@
-; Expected bytes: the F2MC-8L/8FX programming manual's instruction tables as the Part gives
-; them, worked by hand; there is no independent tool for the F2MC-8 here.
+; Expected bytes: the F2MC-8L/8FX programming manual's instruction tables, worked by hand;
+; there is no independent tool for the F2MC-8 here.
 	.area	C (ABS)
 	.org	0x1000
 	mov	a,#0x12	; 04 12
