@@ -106,6 +106,7 @@
 ; ldi: A 17, a register or an address 0D; the byte with or without '#'.
 	ldi	a,#5	; 17 05
 	ldi	a,5	; 17 05
+	ldi	x,5	; 0D 80 05
 	ldi	x,#0xFF	; 0D 80 FF
 	ldi	y,#0xFF	; 0D 81 FF
 	ldi	v,#0xFF	; 0D 82 FF
