@@ -23,3 +23,12 @@ int formlong(const expval* e)
     }
     return formsize(&stform, 1, want);
 }
+
+void stclose(int want, const char* text)
+{
+    int c = nextnb();
+    if (c != want) {
+        errmsg('a', text);
+        backch(c);
+    }
+}

@@ -10,3 +10,7 @@ void stformstart();
 // 1 when the address operand e takes the long (16-bit) form, 0 for the short (8-bit) form.
 // Every call takes one bit, so the encoder calls it on the same operands in every pass.
 int formlong(const expval* e);
+
+// The closing ']' or ')' of an operand: when the next non-blank is not want, 'a' with text and
+// the character is left for the caller.
+void stclose(int want, const char* text);

@@ -32,20 +32,11 @@ static int suffix(int m)
     }
 }
 
-static void closing(int want, const char* text)
-{
-    int c = nextnb();
-    if (c != want) {
-        errmsg('a', text);
-        backch(c);
-    }
-}
-
 // [pointer] after its '[': the shape with '*' as the short size, ']' and a size.
 static int pointer(expval* e, int shape)
 {
     int m = shape | asize(e);
-    closing(']', "Missing ']'.");
+    stclose(']', "Missing ']'.");
     return suffix(m);
 }
 
@@ -58,7 +49,7 @@ static int index(int m)
         streg = r & 0xFF;
     else
         errmsg('a', "A, X, Y, S, or CC required.");
-    closing(')', "Missing ')'.");
+    stclose(')', "Missing ')'.");
     return suffix(m);
 }
 
@@ -77,7 +68,7 @@ int parseop(expval* e)
         int r = kwfinda4(st7reg);
         if (r != 0) {
             streg = r & 0xFF;
-            closing(')', "Missing ')'.");
+            stclose(')', "Missing ')'.");
             return e->e_mode = M_RIND;
         }
         c = nextnb();

@@ -49,20 +49,11 @@ static void idxreg(int r)
         errmsg('a', "Addressing mode requires X, Y, or SP.");
 }
 
-static void closing(int want, const char* text)
-{
-    int c = nextnb();
-    if (c != want) {
-        errmsg('a', text);
-        backch(c);
-    }
-}
-
 // [pointer] after its '[': codes 16/17, ']' and a size.
 static int pointer(expval* e, int shape)
 {
     int m = shape | (asize(e) == 1 ? 1 : 0);
-    closing(']', "Missing ']'.");
+    stclose(']', "Missing ']'.");
     return suffix(m);
 }
 
@@ -81,7 +72,7 @@ int parseop(expval* e)
         int r = kwfinda4(stm8reg);
         if (r != 0) {
             idxreg(r);
-            closing(')', "Missing ')'.");
+            stclose(')', "Missing ')'.");
             return e->e_mode = M_RIND;
         }
         int m;
@@ -103,7 +94,7 @@ int parseop(expval* e)
             if (r != 0)
                 idxreg(r);
         }
-        closing(')', "Missing ')'.");
+        stclose(')', "Missing ')'.");
         return e->e_mode = (uint8_t)suffix(m);
     }
     backch(c);
