@@ -51,6 +51,7 @@ extern formbits m16form;    // long forms across the scans
 extern const mchreg4 idxreg[], ereg[], pshmreg[], pulmreg[];
 
 // Cycle tables: the main page and the pages of the prefixes 0x17, 0x27 and 0x37.
-extern const uint8_t cyc16[256], cyc16p17[256], cyc16p27[256], cyc16p37[256];
+extern const uint8_t* const cyc16;
+extern const uint8_t* const cyc16pages[3];
 
 int parseop(expval* e);

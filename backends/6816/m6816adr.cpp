@@ -3,12 +3,14 @@
 #include "m68lin.h"
 #include "m6816.h"
 
-// An index register after a comma; absent: reported, X.
+// An index register after a comma; absent: reported, the rest of the operand skipped, 0.
 static int idxafter()
 {
     int r = kwfinda4(idxreg);
-    if (r == 0)
+    if (r == 0) {
         errmsg('a', "A Register X, Y, Or Z Type Is Required.");
+        lineptr = opend(lineptr);
+    }
     return r;
 }
 

@@ -9,8 +9,7 @@ formbits m16form;
 
 static uint32_t start;      // the statement's address, after the alignment
 
-static const uint8_t* const cycpages[3] = {cyc16p17, cyc16p27, cyc16p37};
-static const cycdef cyc6816 = {cyc16, 0, cycpages, nullptr, 3};
+static const cycdef cyc6816 = {cyc16, 0, cyc16pages, nullptr, 3};
 
 void mchinit()
 {
@@ -620,13 +619,15 @@ static void encode(opentry* op)
     }
 }
 
-// Every statement starts at an even address: an odd "." moves on by one, a hole; a label on
-// the line already holds the odd address, so that line is reported. An odd-length statement
-// is reported and "." made even the same way.
+// Every statement starts at an even address: an odd "." moves on by one, a hole; when the
+// last label holds that odd address (defined on this line or on label lines just before), the
+// line is reported, so that its value is not wrong unseen. An odd-length statement is
+// reported and "." made even the same way.
 static void cases(opentry* op)
 {
     if (lcsym->sy_value & 1) {
-        if (lsttype == 2)
+        const symrec* l = lblscope;
+        if (l != lcsym && l != nullptr && l->sy_area == lcsym->sy_area && l->sy_value == lcsym->sy_value)
             errmsg('b', "Boundary Error Detected.");
         lcadd(1);
         if (lstcnt == 0)

@@ -24,11 +24,82 @@ const mchreg4 pshmreg[] = {{"d", 0x01}, {"e", 0x02}, {"x", 0x04}, {"y", 0x08}, {
 const mchreg4 pulmreg[] = {{"ccr", 0x01}, {"k", 0x02}, {"z", 0x04}, {"y", 0x08}, {"x", 0x10},
     {"e", 0x20}, {"d", 0x40}, {"", 0}};
 
-constexpr uint8_t xx = 0x80;
-const uint8_t cyc16[256] = {xx};
-const uint8_t cyc16p17[256] = {xx};
-const uint8_t cyc16p27[256] = {xx};
-const uint8_t cyc16p37[256] = {xx};
+// CPU16 execution cycles, as runs (first opcode, step, count, cycles); the rows of X, Y and Z
+// are 16 apart. 0x81, 0x82 and 0x83 of the main page select the pages of 0x17, 0x27 and 0x37.
+static constexpr cycrun main16[] = {
+    // read-modify-write, 8-bit offsets; bclr bset brclr brset with 16-bit offsets
+    {0x00, 16, 3, 8}, {0x01, 16, 3, 8}, {0x02, 16, 3, 8}, {0x03, 16, 3, 8}, {0x04, 16, 3, 8},
+    {0x05, 16, 3, 4}, {0x06, 16, 3, 6}, {0x0C, 16, 3, 8}, {0x0D, 16, 3, 8}, {0x0E, 16, 3, 8},
+    {0x0F, 16, 3, 8}, {0x08, 16, 3, 10}, {0x09, 16, 3, 10}, {0x0A, 16, 3, 14}, {0x0B, 16, 3, 14},
+    {0x17, 1, 1, 0x81}, {0x27, 1, 1, 0x82}, {0x37, 1, 1, 0x83},
+    // movb movw with post-indexing, pshm pulm bsr, bclr bset brclr brset extended, aix
+    {0x30, 1, 4, 8}, {0x34, 1, 2, 4}, {0x36, 1, 1, 10}, {0x38, 1, 2, 10}, {0x3A, 1, 2, 14},
+    {0x3C, 1, 4, 2},
+    // A, jmp and the index compares, 8-bit offsets; A immediate, jmp extended, mac, adde
+    {0x40, 1, 10, 6}, {0x50, 1, 10, 6}, {0x60, 1, 10, 6}, {0x4A, 16, 3, 4}, {0x4B, 16, 3, 8},
+    {0x4C, 1, 4, 6}, {0x5C, 1, 4, 6}, {0x6C, 1, 4, 6},
+    {0x70, 1, 10, 2}, {0x7A, 1, 1, 6}, {0x7B, 1, 1, 12}, {0x7C, 1, 1, 2},
+    // D, jsr, short brset and the index stores, 8-bit offsets
+    {0x80, 1, 11, 6}, {0x90, 1, 11, 6}, {0xA0, 1, 11, 6}, {0x89, 16, 3, 12}, {0x8B, 16, 3, 12},
+    {0x8C, 1, 4, 4}, {0x9C, 1, 4, 4}, {0xAC, 1, 4, 4},
+    // short branches
+    {0xB0, 1, 16, 6},
+    // B, short brclr and the index loads, 8-bit offsets; B immediate, jsr extended, rmac, addd
+    {0xC0, 1, 10, 6}, {0xD0, 1, 10, 6}, {0xE0, 1, 10, 6}, {0xCA, 16, 3, 4}, {0xCB, 16, 3, 12},
+    {0xCC, 1, 4, 6}, {0xDC, 1, 4, 6}, {0xEC, 1, 4, 6},
+    {0xF0, 1, 10, 2}, {0xFA, 1, 1, 10}, {0xFB, 1, 1, 12}, {0xFC, 1, 1, 2},
+};
+// After 0x17: byte read-modify-write with 16-bit offsets and extended, bclr bset with 8-bit
+// offsets, A and B, the index compares, stores and loads with 16-bit offsets and extended.
+static constexpr cycrun page17[] = {
+    {0x00, 16, 4, 8}, {0x01, 16, 4, 8}, {0x02, 16, 4, 8}, {0x03, 16, 4, 8}, {0x04, 16, 4, 8},
+    {0x05, 16, 4, 8}, {0x06, 16, 4, 8}, {0x0C, 16, 4, 8}, {0x0D, 16, 4, 8}, {0x0E, 16, 4, 8},
+    {0x0F, 16, 4, 8}, {0x08, 16, 3, 8}, {0x09, 16, 3, 8},
+    {0x40, 1, 11, 6}, {0x50, 1, 11, 6}, {0x60, 1, 11, 6}, {0x70, 1, 11, 6},
+    {0x4C, 1, 4, 6}, {0x5C, 1, 4, 6}, {0x6C, 1, 4, 6}, {0x7C, 1, 4, 6},
+    {0x8C, 1, 4, 6}, {0x9C, 1, 4, 6}, {0xAC, 1, 4, 6}, {0xBC, 1, 4, 6},
+    {0xC0, 1, 11, 6}, {0xD0, 1, 11, 6}, {0xE0, 1, 11, 6}, {0xF0, 1, 11, 6},
+    {0xCC, 1, 4, 6}, {0xDC, 1, 4, 6}, {0xEC, 1, 4, 6}, {0xFC, 1, 4, 6},
+};
+// After 0x27: word read-modify-write, bclrw bsetw, A B and D with E offsets, lded sted, the
+// inherent rows, lbsr.
+static constexpr cycrun page27[] = {
+    {0x00, 16, 4, 8}, {0x01, 16, 4, 8}, {0x02, 16, 4, 8}, {0x03, 16, 4, 8}, {0x04, 16, 4, 8},
+    {0x05, 16, 4, 8}, {0x06, 16, 4, 8}, {0x0C, 16, 4, 8}, {0x0D, 16, 4, 8}, {0x0E, 16, 4, 8},
+    {0x0F, 16, 4, 8}, {0x08, 16, 4, 10}, {0x09, 16, 4, 10},
+    {0x40, 1, 10, 6}, {0x50, 1, 10, 6}, {0x60, 1, 10, 6}, {0x4A, 16, 3, 4},
+    {0xC0, 1, 10, 6}, {0xD0, 1, 10, 6}, {0xE0, 1, 10, 6}, {0xCA, 16, 3, 4},
+    {0x80, 1, 9, 6}, {0x90, 1, 9, 6}, {0xA0, 1, 9, 6}, {0x8A, 16, 3, 6},
+    {0x71, 2, 2, 8},
+    {0x4C, 1, 4, 2}, {0x5C, 1, 1, 2}, {0x5E, 1, 2, 2}, {0x6C, 1, 2, 2}, {0x6F, 1, 1, 2},
+    {0x70, 2, 2, 2}, {0x74, 1, 3, 2}, {0x77, 1, 1, 12}, {0x78, 1, 2, 4}, {0x7A, 1, 6, 2},
+    {0xB0, 1, 1, 8}, {0xB1, 1, 2, 4}, {0xB3, 1, 2, 6}, {0xB5, 1, 1, 2}, {0xB6, 1, 1, 4},
+    {0xB7, 1, 1, 2}, {0xB8, 1, 1, 14}, {0xB9, 1, 1, 16}, {0xBA, 1, 1, 4}, {0xBB, 1, 1, 2},
+    {0xF0, 1, 1, 2}, {0xF1, 1, 1, 4}, {0xF2, 1, 1, 2}, {0xF3, 1, 1, 8}, {0xF4, 1, 3, 2},
+    {0xF7, 1, 1, 12}, {0xF8, 1, 1, 2}, {0xF9, 1, 1, 10}, {0xFA, 1, 6, 2},
+};
+// After 0x37: the inherent rows, the 16-bit immediates, E with 16-bit offsets and extended,
+// the long branches, D with 16-bit offsets and extended, movb movw extended.
+static constexpr cycrun page37[] = {
+    {0x00, 1, 8, 2}, {0x08, 16, 2, 4}, {0x09, 16, 2, 6}, {0x0A, 1, 6, 2}, {0x10, 1, 8, 2},
+    {0x1A, 1, 6, 2}, {0x20, 1, 1, 16}, {0x21, 1, 2, 2}, {0x23, 1, 1, 4}, {0x24, 1, 2, 10},
+    {0x26, 1, 2, 8}, {0x28, 1, 1, 24}, {0x29, 1, 1, 38}, {0x2A, 1, 2, 22}, {0x2C, 1, 1, 2},
+    {0x2D, 1, 1, 4}, {0x2F, 1, 1, 2},
+    {0x30, 1, 9, 4}, {0x3A, 1, 6, 4},
+    {0x40, 1, 11, 6}, {0x50, 1, 11, 6}, {0x60, 1, 11, 6}, {0x70, 1, 11, 6},
+    {0x4C, 16, 3, 2}, {0x4D, 16, 3, 2}, {0x4E, 16, 3, 2}, {0x4F, 16, 3, 2}, {0x7C, 1, 4, 4},
+    {0x80, 1, 18, 6}, {0x9C, 1, 4, 2}, {0xA6, 1, 1, 2}, {0xAC, 1, 4, 2},
+    {0xB0, 1, 11, 4}, {0xBC, 1, 4, 4},
+    {0xC0, 1, 11, 6}, {0xD0, 1, 11, 6}, {0xE0, 1, 11, 6}, {0xF0, 1, 11, 6},
+    {0xCC, 16, 3, 2}, {0xCD, 16, 3, 2}, {0xFC, 1, 1, 2}, {0xFD, 1, 1, 4}, {0xFE, 1, 2, 10},
+};
+static constexpr runpage pgmain(main16), pg17(page17), pg27(page27), pg37(page37);
+const uint8_t* const cyc16 = pgmain.t;
+const uint8_t* const cyc16pages[3] = {pg17.t, pg27.t, pg37.t};
+
+// Every opcode of the main page has a count but 0x07, the three prefixes, 0x7D-0x7F and
+// 0xFD-0xFF.
+static_assert(cycentries(pgmain.t, 0, 0x7F) == 256 - 10);
 
 opentry mne[] = {
     #include "corebase.inc"
