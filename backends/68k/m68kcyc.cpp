@@ -86,6 +86,28 @@ int eaclass(unsigned mode, unsigned reg)
 // A base of 0 is a form the table does not hold: no count.
 int add(int base, int extra) { return base ? base + extra : NOCYC; }
 
+// The miscellaneous-values column of a 0x4xxx word without an EA: -1 for another word, -2 for
+// a word of the group that has no column.
+int miscrow(unsigned w)
+{
+    if (w == 0x4AFC)
+        return M_ILLEGAL;
+    switch (w & 0xFFF8) {
+    case 0x4E40: case 0x4E48: return M_TRAP;
+    case 0x4E50: return M_LINK;
+    case 0x4E58: return M_UNLK;
+    case 0x4E60: case 0x4E68: return M_USP;
+    case 0x4E70: case 0x4E78: {
+        static constexpr int z[12] = {M_RESET, M_NOP, M_STOP, M_RTE, M_RTD, M_RTS, M_TRAPV,
+                                      M_RTR, -2, -2, M_MOVECR, M_MOVECC};
+        unsigned k = w & 15;
+        return k < 12 ? z[k] : -2;
+    }
+    case 0x4840: return M_SWAP;
+    default: return -1;
+    }
+}
+
 // Single-operand row r at size sz on EA class s: register column or memory column plus EA.
 int single(int v, int r, unsigned sz, int s)
 {
@@ -136,20 +158,9 @@ int cyc000(int v, unsigned w)
         return add(movetab[v][msz[(w >> 12) & 3]][s][d], 0);
     }
     case 0x4:
-        if (w == 0x4AFC)
-            return misc[M_ILLEGAL];
+        if (int k = miscrow(w); k != -1)
+            return k < 0 ? NOCYC : add(misc[k], 0);
         switch (w & 0xFFF8) {
-        case 0x4E40: case 0x4E48: return misc[M_TRAP];
-        case 0x4E50: return misc[M_LINK];
-        case 0x4E58: return misc[M_UNLK];
-        case 0x4E60: case 0x4E68: return misc[M_USP];
-        case 0x4E70: case 0x4E78: {
-            static constexpr int z[12] = {M_RESET, M_NOP, M_STOP, M_RTE, M_RTD, M_RTS, M_TRAPV,
-                                          M_RTR, -1, -1, M_MOVECR, M_MOVECC};
-            int k = (int)(w & 15);
-            return k < 12 && z[k] >= 0 ? add(misc[z[k]], 0) : NOCYC;
-        }
-        case 0x4840: return misc[M_SWAP];
         case 0x4880: case 0x48C0: return misc[M_EXT];
         default: break;
         }
@@ -231,7 +242,7 @@ int cyc000(int v, unsigned w)
             return add(multitab[v][X_CMPM][3 + sz], 0);
         if (hi == 0xC && (w & 0x130) == 0x100)                         // EXG
             return misc[M_EXG];
-        if (hi == 0x8 && (w & 0x1B0) == 0x100)                         // PACK, UNPK
+        if (hi == 0x8 && (w & 0x130) == 0x100)                         // PACK, UNPK
             return NOCYC;
         int s = src();
         int dir = (w & 0x100) != 0;
@@ -254,16 +265,253 @@ int cyc000(int v, unsigned w)
     }
 }
 
+
+// ---------------------------------------------------------------- 68020
+
+enum { E_FETCH, E_FETCHL, E_CALC, E_JUMP, E_BFR, E_BFW };
+constexpr uint8_t ea020[25][6] = {
+#include "cyc/ea020.inc"
+};
+constexpr uint8_t move020[25][25] = {
+#include "cyc/move020.inc"
+};
+constexpr uint8_t fullmap[32] = {
+#include "cyc/map020.inc"
+};
+constexpr uint16_t misc020[M_COUNT] = {
+#include "cyc/ins020.inc"
+};
+enum {
+    G_ADDD, G_ADDM, G_CMP, G_ADDA, G_CMPA, G_EORD, G_EORM,
+    G_MULSW, G_MULUW, G_DIVSW, G_DIVUW, G_MULSL, G_MULUL, G_DIVSL, G_DIVUL,
+    G_IMMD, G_IMMM, G_CMPIM, G_QR, G_QM, G_MOVEQ,
+    G_CLRD, G_CLRM, G_NEGD, G_NEGM, G_TST, G_SCCD, G_SCCM, G_TASD, G_TASM, G_NBCDD, G_NBCDM,
+    G_ASL, G_ASR, G_LS, G_ROX, G_RO, G_SHM,
+    G_BTSTD, G_BTSTM, G_BCHGD, G_BCHGM,
+    G_BCC, G_BRA, G_BSR, G_DBCC,
+    G_JMP, G_JSR, G_LEA, G_PEA, G_MMR, G_MRM,
+    G_BCDD, G_BCDM, G_ADDXD, G_ADDXM, G_CMPM,
+    G_EXTB, G_LINKL, G_BKPT, G_TRAPCC, G_CHK, G_CHK2, G_CAS, G_CAS2, G_CALLM, G_RTM, G_PACK,
+    G_UNPK,
+    G_BFTST, G_BFEXT, G_BFFFO, G_BFINS, G_BFCHG, G_COUNT
+};
+constexpr uint16_t grp020[G_COUNT] = {
+#include "cyc/grp020.inc"
+};
+
+// Bytes of the extension of an EA (mode, reg) whose first extension word is at pos.
+int extlen(unsigned mode, unsigned reg, unsigned sz, int pos);
+
+// The extension word at byte pos of the statement's code, 0 when not captured.
+unsigned codeword(int pos)
+{
+    int a = cycbyte(pos), b = cycbyte(pos + 1);
+    return a < 0 || b < 0 ? 0 : (unsigned)(a << 8 | b);
+}
+
+// 68020 EA class of (mode, reg) at operand size sz, its extension word at byte pos.
+int xefaindx(unsigned mode, unsigned reg, unsigned sz, int pos)
+{
+    if (mode == 5)
+        return 5;
+    if (mode == 6 || (mode == 7 && reg == 3)) {
+        unsigned x = codeword(pos);
+        return x & 0x100 ? fullmap[((x >> 1) & 0x18) | (x & 7)] : 11;
+    }
+    if (mode < 7)
+        return (int)mode;
+    switch (reg) {
+    case 0: return 6;
+    case 1: return 7;
+    case 2: return 5;
+    case 4: return sz == 2 ? 10 : sz == 1 ? 9 : 8;
+    default:
+        errmsg('w', "Internal 'xefaindx()' Error");
+        return 0;
+    }
+}
+
+int extlen(unsigned mode, unsigned reg, unsigned sz, int pos)
+{
+    if (mode == 5 || (mode == 7 && (reg == 0 || reg == 2)))
+        return 2;
+    if (mode == 7 && reg == 1)
+        return 4;
+    if (mode == 7 && reg == 4)
+        return sz == 2 ? 4 : 2;
+    if (mode == 6 || (mode == 7 && reg == 3)) {
+        unsigned x = codeword(pos);
+        if (!(x & 0x100))
+            return 2;
+        static constexpr int bd[4] = {0, 0, 2, 4};
+        static constexpr int od[4] = {0, 0, 2, 4};
+        return 2 + bd[(x >> 4) & 3] + od[x & 3];
+    }
+    return 0;
+}
+
+// The 68020 worst-case count of the instruction word w.
+int cyc020(unsigned w)
+{
+    unsigned sz = (w >> 6) & 3;
+    unsigned mode = (w >> 3) & 7, reg = w & 7;
+    auto cls = [&](unsigned s, int pos) { return xefaindx(mode, reg, s, pos); };
+    auto fetch = [&](unsigned s, int pos) { return (int)ea020[cls(s, pos)][s == 2 ? E_FETCHL : E_FETCH]; };
+    auto col = [&](int c, int pos) { return (int)ea020[cls(1, pos)][c]; };
+    const uint16_t* g = grp020;
+    const uint16_t* misc = misc020;
+    switch (w >> 12) {
+    case 0x0: {
+        if (w & 0x0100) {
+            if (mode == 1)
+                return misc[w & 0x40 ? M_MOVEPL : M_MOVEPW];
+            int k = sz == 0 ? G_BTSTD : G_BCHGD;
+            return mode == 0 ? g[k] : g[k + 1] + fetch(0, 2);
+        }
+        unsigned op = (w >> 9) & 7;
+        if (op == 4) {
+            int k = sz == 0 ? G_BTSTD : G_BCHGD;
+            return mode == 0 ? g[k] + 2 : g[k + 1] + 2 + fetch(0, 4);
+        }
+        if (sz == 3) {
+            if ((w & 0x09FF) == 0x08FC)
+                return g[G_CAS2];
+            if (op == 3)
+                return w & 0x30 ? g[G_CALLM] + col(E_CALC, 4) : g[G_RTM];
+            if (op >= 5)
+                return g[G_CAS] + fetch(op - 5, 4);
+            return g[G_CHK2] + fetch(op, 4);
+        }
+        if (op == 7)
+            return misc[sz == 2 ? M_MOVESL : M_MOVESW] + col(E_CALC, 4);
+        if ((w & 0x3F) == 0x3C)
+            return misc[M_LOGSR];
+        int ib = sz == 2 ? 4 : 2;
+        int imm = ea020[sz == 2 ? 10 : sz == 1 ? 9 : 8][E_FETCH];
+        if (mode == 0)
+            return g[G_IMMD] + imm;
+        return g[op == 6 ? G_CMPIM : G_IMMM] + imm + fetch(sz, 2 + ib);
+    }
+    case 0x1: case 0x2: case 0x3: {
+        static constexpr unsigned msz[4] = {0, 0, 2, 1};
+        unsigned s = msz[(w >> 12) & 3];
+        int a = cls(s, 2);
+        int b = xefaindx((w >> 6) & 7, (w >> 9) & 7, s, 2 + extlen(mode, reg, s, 2));
+        return add(move020[a][b], 0);
+    }
+    case 0x4:
+        if (int k = miscrow(w); k != -1)
+            return k < 0 ? NOCYC : add(misc[k], 0);
+        switch (w & 0xFFF8) {
+        case 0x4848: return g[G_BKPT];
+        case 0x4808: return g[G_LINKL];
+        case 0x4880: case 0x48C0: return misc[M_EXT];
+        case 0x49C0: return g[G_EXTB];
+        default: break;
+        }
+        switch (w & 0xFFC0) {
+        case 0x4E80: return g[G_JSR] + col(E_JUMP, 2);
+        case 0x4EC0: return g[G_JMP] + col(E_JUMP, 2);
+        case 0x4840: return g[G_PEA] + col(E_CALC, 2);
+        case 0x4800: return mode == 0 ? g[G_NBCDD] : g[G_NBCDM] + fetch(0, 2);
+        case 0x4AC0: return mode == 0 ? g[G_TASD] : g[G_TASM] + col(E_CALC, 2);
+        case 0x40C0: return mode == 0 ? misc[M_FRSRD] : misc[M_FRSRM] + col(E_CALC, 2);
+        case 0x42C0: return mode == 0 ? misc[M_FRCCRD] : misc[M_FRCCRM] + col(E_CALC, 2);
+        case 0x44C0: return misc[M_TOCCR] + fetch(1, 2);
+        case 0x46C0: return misc[M_TOSR] + fetch(1, 2);
+        case 0x4C00: return g[codeword(2) & 0x0800 ? G_MULSL : G_MULUL] + fetch(2, 4);
+        case 0x4C40: return g[codeword(2) & 0x0800 ? G_DIVSL : G_DIVUL] + fetch(2, 4);
+        default: break;
+        }
+        if ((w & 0xF1C0) == 0x41C0)
+            return g[G_LEA] + col(E_CALC, 2);
+        if ((w & 0xF140) == 0x4100)
+            return g[G_CHK] + fetch(sz == 2 ? 1 : 2, 2);
+        if ((w & 0xFB80) == 0x4880) {
+            int m = (w & 0x0400) != 0;
+            return g[m ? G_MMR : G_MRM] + col(E_CALC, 4) + regcount * misc[m ? M_MOVEMW : M_MOVEML];
+        }
+        if (sz == 3)
+            return NOCYC;
+        switch (w & 0xFF00) {
+        case 0x4000: case 0x4400: case 0x4600:
+            return mode == 0 ? g[G_NEGD] : g[G_NEGM] + fetch(sz, 2);
+        case 0x4200: return mode == 0 ? g[G_CLRD] : g[G_CLRM] + col(E_CALC, 2);
+        case 0x4A00: return g[G_TST] + fetch(sz, 2);
+        default: return NOCYC;
+        }
+    case 0x5:
+        if (sz == 3) {
+            if (mode == 1)
+                return g[G_DBCC];
+            if (mode == 7 && reg >= 2 && reg <= 4)
+                return g[G_TRAPCC];
+            return mode == 0 ? g[G_SCCD] : g[G_SCCM] + col(E_CALC, 2);
+        }
+        return mode <= 1 ? g[G_QR] : g[G_QM] + fetch(sz, 2);
+    case 0x6: {
+        unsigned c = (w >> 8) & 15;
+        return g[c == 0 ? G_BRA : c == 1 ? G_BSR : G_BCC];
+    }
+    case 0x7:
+        return g[G_MOVEQ];
+    case 0x8: case 0x9: case 0xB: case 0xC: case 0xD: {
+        unsigned hi = w >> 12;
+        if (sz == 3) {
+            if (hi == 0x8 || hi == 0xC) {
+                int k = hi == 0x8 ? (w & 0x100 ? G_DIVSW : G_DIVUW) : (w & 0x100 ? G_MULSW : G_MULUW);
+                return g[k] + fetch(1, 2);
+            }
+            unsigned s = w & 0x100 ? 2 : 1;
+            return g[hi == 0xB ? G_CMPA : G_ADDA] + fetch(s, 2);
+        }
+        if ((w & 0x1F0) == 0x100 && (hi == 0x8 || hi == 0xC))
+            return g[w & 8 ? G_BCDM : G_BCDD];
+        if ((w & 0x130) == 0x100 && (hi == 0x9 || hi == 0xD))
+            return g[w & 8 ? G_ADDXM : G_ADDXD];
+        if (hi == 0xB && (w & 0x138) == 0x108)
+            return g[G_CMPM];
+        if (hi == 0xC && (w & 0x130) == 0x100)
+            return misc[M_EXG];
+        if (hi == 0x8 && (w & 0x130) == 0x100)
+            return g[w & 0x80 ? G_UNPK : G_PACK];
+        int dir = (w & 0x100) != 0;
+        if (hi == 0xB)
+            return dir ? (mode == 0 ? g[G_EORD] : g[G_EORM] + fetch(sz, 2)) : g[G_CMP] + fetch(sz, 2);
+        return g[dir ? G_ADDM : G_ADDD] + fetch(sz, 2);
+    }
+    case 0xE:
+        if (sz == 3) {
+            if (w & 0x0800) {
+                static constexpr int bf[8] = {G_BFTST, G_BFEXT, G_BFCHG, G_BFEXT, G_BFCHG, G_BFFFO,
+                                              G_BFCHG, G_BFINS};
+                int k = bf[(w >> 8) & 7];
+                return mode == 0 ? g[k] : g[k] + col(k == G_BFCHG || k == G_BFINS ? E_BFW : E_BFR, 4);
+            }
+            return g[G_SHM] + fetch(1, 2);
+        } else {
+            static constexpr int sh[4] = {G_ASR, G_LS, G_ROX, G_RO};
+            unsigned t = (w >> 3) & 3;
+            return g[t == 0 && (w & 0x100) ? G_ASL : sh[t]];
+        }
+    default:
+        return NOCYC;
+    }
+}
+
 } // namespace
 
 int mchcycles(const opentry* op, unsigned w, unsigned)
 {
     if (op->op_type >= T_FMON && op->op_type < T_BCD)
         return NOCYC;
+    if (op->op_type >= T_BFLD && op->op_type <= T_TRAPCC && cpuvar < 20)
+        return NOCYC;       // the 68020-only rows have no earlier count
     switch (cpuvar) {
     case 0: return cyc000(0, w);
     case 8: return cyc000(1, w);
     case 10: return cyc000(2, w);
+    case 20: return cyc020(w);
     default: return NOCYC;
     }
 }

@@ -1,5 +1,5 @@
-; The cycle column: the telling counts of the 68000, 68008 and 68010 tables (maker's user's
-; manual, sections 8, 9 and 10); lines without code and forms the tables do not hold list none.
+; The cycle column: the telling counts of the 68000, 68008, 68010 (maker's user's manual,
+; sections 8, 9, 10) and 68020 (MC68020 user's manual, section 11); lines without code list none.
 	.area	C
 	.68000
 	nop
@@ -66,3 +66,17 @@ x	=	1
 	divs	d1,d0
 	mulu	d1,d0
 	dbra	d0,.
+	.68020
+	nop
+	rts
+	rte
+	reset
+	illegal
+	trap	#1
+	move.l	d0,d1
+	move.l	(a0),d1
+	pack	d0,d1,#1
+	unpk	d0,d1,#1
+	.68000
+	unpk	d0,d1,#1
+	bra.l	.+6
