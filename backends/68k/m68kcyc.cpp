@@ -499,12 +499,89 @@ int cyc020(unsigned w)
     }
 }
 
+// ---------------------------------------------------------------- 68881 and 68882
+
+constexpr uint16_t fputab[2][64][6] = {
+    {
+#include "cyc/fpu881.inc"
+    },
+    {
+#include "cyc/fpu882.inc"
+    },
+};
+constexpr uint8_t featab[25] = {
+#include "cyc/fpuea.inc"
+};
+enum { P_FMOVECR, P_FSAVE, P_FRESTORE, P_FNOP, P_FBCC, P_FDBCC, P_FSCC, P_FTRAPCC, P_FMOVEMC,
+       P_FMOVEMD, P_COUNT };
+constexpr uint16_t fpumisc[2][P_COUNT] = {
+#include "cyc/fpumisc.inc"
+};
+
+// The FPU EA time of the instruction word's EA, its extension word at byte pos.
+int feacycles(unsigned w, unsigned sz, int pos)
+{
+    unsigned mode = (w >> 3) & 7, reg = w & 7;
+    if (mode == 7 && reg > 4) {
+        errmsg('q', "Internal 'feacycles()' Error");
+        return 0;
+    }
+    return featab[xefaindx(mode, reg, sz, pos)];
+}
+
+// The count of a floating-point instruction: w the F-line word, w2 the word after it.
+int cycfpu(const opentry* op, unsigned w, unsigned w2)
+{
+    int f = fpuvar == 2;
+    const uint16_t* misc = fpumisc[f];
+    unsigned mode = (w >> 3) & 7, reg = w & 7;
+    switch ((w >> 6) & 7) {
+    case 0: {
+        unsigned c = w2 >> 13;
+        static constexpr int col[8] = {1, 2, 4, 5, 1, 3, 1, 0};     // by source format
+        static constexpr unsigned fsz[8] = {2, 2, 2, 2, 1, 2, 0, 2};
+        unsigned fmt = (w2 >> 10) & 7;
+        switch (c) {
+        case 0:
+            return w2 & 0x40 ? NOCYC : add(fputab[f][w2 & 0x3F][0], 0);
+        case 2:
+            if ((w2 & 0xFC00) == 0x5C00)
+                return misc[P_FMOVECR];
+            if (w2 & 0x40)
+                return NOCYC;
+            return add(fputab[f][w2 & 0x3F][mode <= 1 ? 0 : col[fmt]], feacycles(w, fsz[fmt], 4));
+        case 3:
+            return add(fputab[f][0x3D][mode <= 1 ? 0 : col[fmt]], feacycles(w, fsz[fmt], 4));
+        case 4: case 5:
+            if (op->op_type == T_FMOVEM)
+                return misc[P_FMOVEMC] + regcount + feacycles(w, 2, 4);
+            return add(fputab[f][0x3E][mode <= 1 ? 0 : 1], feacycles(w, 2, 4));
+        case 6: case 7:
+            return misc[P_FMOVEMD] + 3 * regcount + feacycles(w, 2, 4);
+        default:
+            return NOCYC;
+        }
+    }
+    case 1:
+        if (mode == 1)
+            return misc[P_FDBCC];
+        if (mode == 7 && reg >= 2 && reg <= 4)
+            return misc[P_FTRAPCC];
+        return misc[P_FSCC] + (mode == 0 ? 0 : feacycles(w, 0, 4));
+    case 2: case 3:
+        return (w & 0x7F) == 0 && w2 == 0 && ((w >> 6) & 7) == 2 ? misc[P_FNOP] : misc[P_FBCC];
+    case 4: return misc[P_FSAVE];
+    case 5: return misc[P_FRESTORE];
+    default: return NOCYC;
+    }
+}
+
 } // namespace
 
-int mchcycles(const opentry* op, unsigned w, unsigned)
+int mchcycles(const opentry* op, unsigned w, unsigned w2)
 {
     if (op->op_type >= T_FMON && op->op_type < T_BCD)
-        return NOCYC;
+        return cycfpu(op, w, w2);
     if (op->op_type >= T_BFLD && op->op_type <= T_TRAPCC && cpuvar < 20)
         return NOCYC;       // the 68020-only rows have no earlier count
     switch (cpuvar) {
