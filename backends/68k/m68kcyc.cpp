@@ -396,6 +396,10 @@ int cyc020(unsigned w)
         static constexpr unsigned msz[4] = {0, 0, 2, 1};
         unsigned s = msz[(w >> 12) & 3];
         int a = cls(s, 2);
+        if (((w >> 6) & 7) == 7 && ((w >> 9) & 7) > 1) {
+            errmsg('c', "Internal Cycles Error (TYP2)");    // no such destination
+            return NOCYC;
+        }
         int b = xefaindx((w >> 6) & 7, (w >> 9) & 7, s, 2 + extlen(mode, reg, s, 2));
         return add(move020[a][b], 0);
     }
@@ -580,8 +584,13 @@ int cycfpu(const opentry* op, unsigned w, unsigned w2)
 
 int mchcycles(const opentry* op, unsigned w, unsigned w2)
 {
-    if (op->op_type >= T_FMON && op->op_type < T_BCD)
+    if (op->op_type >= T_FMON && op->op_type < T_BCD) {
+        if ((w & 0xF000) != 0xF000) {
+            errmsg('o', "Internal Cycles Error");       // not a coprocessor word
+            return 0x7FF7;
+        }
         return cycfpu(op, w, w2);
+    }
     if (op->op_type >= T_BFLD && op->op_type <= T_TRAPCC && cpuvar < 20)
         return NOCYC;       // the 68020-only rows have no earlier count
     switch (cpuvar) {
