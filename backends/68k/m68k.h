@@ -40,3 +40,7 @@ extern int regcount;        // shift count or register count for the cycle count
 extern const eafeat feat000, feat008, feat010, feat020;   // operand rules per processor
 
 int mchopt(const char* word, int value);
+
+// The cycle count of the assembled instruction word w (w2 the word after it, 0 when none);
+// 0x4000 when the tables hold no count.
+int mchcycles(const opentry* op, unsigned w, unsigned w2);

@@ -1998,6 +1998,13 @@ void machine(opentry* op)
             errmsg('o', "Internal Opcode Error");
             return;
         }
+        if (lstcycles == 0x80 && cycbyte(1) >= 0) {
+            unsigned w = (unsigned)(cycbyte(0) << 8 | cycbyte(1));
+            unsigned w2 = cycbyte(3) >= 0 ? (unsigned)(cycbyte(2) << 8 | cycbyte(3)) : 0;
+            lstcycles = 0x4000;     // a 'q' of the lookup lists no count
+            lstcycles = mchcycles(op, w, w2);
+            return;                 // a count, not a mark for cycfinal
+        }
     } catch (qabort&) {
         lstcycles = 0x4000;
         throw;
