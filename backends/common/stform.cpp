@@ -32,3 +32,10 @@ void stclose(int want, const char* text)
         backch(c);
     }
 }
+
+void stcode(uint32_t c)
+{
+    if (c > 0xFF)
+        outabs1(c >> 8);
+    outabs1(c & 0xFF);
+}

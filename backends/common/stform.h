@@ -14,3 +14,6 @@ int formlong(const expval* e);
 // The closing ']' or ')' of an operand: when the next non-blank is not want, 'a' with text and
 // the character is left for the caller.
 void stclose(int want, const char* text);
+
+// An opcode with its prefix in the high byte (0: none): the prefix, then the opcode.
+void stcode(uint32_t c);

@@ -21,14 +21,6 @@ void mchinit()
 
 static void bad(const char* text = mbad) { errmsg('a', text); }
 
-// An opcode with its prefix in the high byte (0: none).
-static void op(uint32_t c)
-{
-    if (c > 0xFF)
-        outabs1(c >> 8);
-    outabs1(c & 0xFF);
-}
-
 static void lo(expval* e) { outrel1(e, RM_UNSIGNED); }
 // A 16-bit address: an absolute one is held sign-extended from the 16-bit width, so the
 // unsigned check (which would refuse 0x8000-0xFFFF) is left to the linker's relocatable ones.
@@ -81,7 +73,7 @@ static void memop(uint32_t n, expval* e, int m, int r, int who, int jump = 0)
             break;
         // A Y register's plain operand: r is 0, the prefix comes from who.
         l = m == M_ADDR ? (jump ? 1 : formlong(e)) : 0;
-        op(plain | (l ? 0xC0 : 0xB0) | n);
+        stcode(plain | (l ? 0xC0 : 0xB0) | n);
         if (l)
             hi(e);
         else
@@ -89,7 +81,7 @@ static void memop(uint32_t n, expval* e, int m, int r, int who, int jump = 0)
         return;
     case M_OFF:
         l = islong(m, e);
-        op(plain | (l ? 0xD0 : 0xE0) | n);
+        stcode(plain | (l ? 0xD0 : 0xE0) | n);
         if (l)
             hi(e);
         else
@@ -98,17 +90,17 @@ static void memop(uint32_t n, expval* e, int m, int r, int who, int jump = 0)
     case M_PTR:
         // The pointer is one byte; its size names the address stored there.
         l = islong(m, e);
-        op((who == IX_Y ? 0x9100 : 0x9200) | (l ? 0xC0 : 0xB0) | n);
+        stcode((who == IX_Y ? 0x9100 : 0x9200) | (l ? 0xC0 : 0xB0) | n);
         lo(e);
         return;
     case M_PIDX:
         l = islong(m, e);
-        op(ind | (l ? 0xD0 : 0xE0) | n);
+        stcode(ind | (l ? 0xD0 : 0xE0) | n);
         lo(e);
         return;
     case M_IMM:
         if (m == M_RIND) {
-            op(plain | 0xF0 | n);
+            stcode(plain | 0xF0 | n);
             return;
         }
         break;
@@ -125,7 +117,7 @@ static int kind(int r) { return r == R_A ? IX_XY : r == R_X ? IX_X : r == R_Y ? 
 static void regsrc(int k, uint32_t n, uint32_t x, int m)
 {
     if (m == M_IMM) {
-        op((k == IX_Y ? 0x9000 : 0) | 0xA0 | (k == IX_XY ? n : x));
+        stcode((k == IX_Y ? 0x9000 : 0) | 0xA0 | (k == IX_XY ? n : x));
         outrel1(&e2, 0);
         return;
     }
@@ -189,7 +181,7 @@ static void dold()
         else if (t[r1][r2] == 0)
             bad(need[r1]);
         else
-            op(t[r1][r2]);
+            stcode(t[r1][r2]);
         return;
     }
     if (m1 == M_REG) {
@@ -218,7 +210,7 @@ static void dormw(uint32_t n)
     if (m == M_REG) {
         static const uint16_t t[3] = {0x40, 0x50, 0x9050};
         if (r1 <= R_Y)
-            op(t[r1] | n);
+            stcode(t[r1] | n);
         else
             bad(maxy);
         return;
@@ -240,14 +232,14 @@ static void dormw(uint32_t n)
     }
     int y = r1 == R_Y;
     if (m == M_RIND) {
-        op((y ? 0x9070 : 0x70) | n);
+        stcode((y ? 0x9070 : 0x70) | n);
         return;
     }
     switch (shape) {
-    case 0: op(0x30 | n); break;
-    case M_PTR: op(0x9230 | n); break;
-    case M_OFF: op((y ? 0x9060 : 0x60) | n); break;
-    default: op((y ? 0x9160 : 0x9260) | n); break;
+    case 0: stcode(0x30 | n); break;
+    case M_PTR: stcode(0x9230 | n); break;
+    case M_OFF: stcode((y ? 0x9060 : 0x60) | n); break;
+    default: stcode((y ? 0x9160 : 0x9260) | n); break;
     }
     lo(&e1);
 }
@@ -262,7 +254,7 @@ static void domul(uint32_t n)
     else if (m1 != M_REG)
         bad();
     else if (r1 == R_X || r1 == R_Y)
-        op((r1 == R_Y ? 0x9000 : 0) | n);
+        stcode((r1 == R_Y ? 0x9000 : 0) | n);
     else
         bad("Addressing mode requires X or Y.");
 }
@@ -277,7 +269,7 @@ static void dopush(int push)
     else if (r1 == R_S)
         bad("S is invalid.");
     else
-        op(t[push][r1]);
+        stcode(t[push][r1]);
 }
 
 // jp (n 0C) / call (n 0D): a plain address always long.
@@ -299,7 +291,7 @@ static void dojr(uint32_t n)
     if (c == '[') {
         int m = rd1();
         if (m == M_PTR || m == (M_PTR | 1)) {
-            op(0x9200 | n);
+            stcode(0x9200 | n);
             lo(&e1);
         } else {
             bad();
@@ -307,7 +299,7 @@ static void dojr(uint32_t n)
         return;
     }
     evalexp(&e1);
-    op(n);
+    stcode(n);
     mchbr8(&e1);
 }
 
@@ -365,7 +357,7 @@ static void mchst7(opentry* row)
     case T_POP: dopush(0); break;
     case T_PUSH: dopush(1); break;
     case T_JP: dojp(n); break;
-    case T_INH: op(n); break;
+    case T_INH: stcode(n); break;
     default: refuseop('o', "Internal Opcode Error."); break;
     }
 }

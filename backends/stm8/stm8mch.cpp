@@ -23,14 +23,6 @@ void mchinit()
 
 static void bad(const char* text = mbad) { errmsg('a', text); }
 
-// An opcode with its prefix in the high byte (0: none).
-static void op(uint32_t c)
-{
-    if (c > 0xFF)
-        outabs1(c >> 8);
-    outabs1(c & 0xFF);
-}
-
 static void lo(expval* e) { outrel1(e, RM_UNSIGNED); }
 static void hi(expval* e) { outrel2(e, RM_UNSIGNED); }
 
@@ -72,9 +64,9 @@ static void memop(const colset* c, expval* e, int m, int r)
 {
     if (m == M_RIND) {
         if (r == R_X)
-            op(c->rind);
+            stcode(c->rind);
         else if (r == R_Y)
-            op(ycode(c->rind));
+            stcode(ycode(c->rind));
         else
             bad(c->xy);
         return;
@@ -84,10 +76,10 @@ static void memop(const colset* c, expval* e, int m, int r)
         if (!isaddr(m))
             break;
         if (islong(m, e)) {
-            op(c->lg);
+            stcode(c->lg);
             hi(e);
         } else {
-            op(c->sh);
+            stcode(c->sh);
             lo(e);
         }
         return;
@@ -99,7 +91,7 @@ static void memop(const colset* c, expval* e, int m, int r)
                 bad(mdotw);
             if (m & 4)
                 bad(mdote);
-            op(c->sp);
+            stcode(c->sp);
             lo(e);
             return;
         }
@@ -111,7 +103,7 @@ static void memop(const colset* c, expval* e, int m, int r)
             bad(mdote);
         int l = islong(m, e);
         uint32_t k = l ? c->offl : c->offs;
-        op(r == R_Y ? ycode(k) : k);
+        stcode(r == R_Y ? ycode(k) : k);
         if (l)
             hi(e);
         else
@@ -122,7 +114,7 @@ static void memop(const colset* c, expval* e, int m, int r)
         if (m & 4)
             bad(mdote);
         int l = islong(m, e);
-        op(l ? c->ptrl : c->ptrs);
+        stcode(l ? c->ptrl : c->ptrs);
         if (l)
             hi(e);
         else
@@ -134,7 +126,7 @@ static void memop(const colset* c, expval* e, int m, int r)
             if (m & 4)
                 bad(mdote);
             int l = islong(m, e);
-            op(l ? c->pxl : c->pxs);
+            stcode(l ? c->pxl : c->pxs);
             if (l)
                 hi(e);
             else
@@ -147,7 +139,7 @@ static void memop(const colset* c, expval* e, int m, int r)
                 bad(mdotw);
             if (m & 4)
                 bad(mdote);
-            op(c->pys);
+            stcode(c->pys);
             lo(e);
         } else {
             bad(c->xy);
@@ -176,7 +168,7 @@ static void doalu(uint32_t n)
     int m1 = rd1();
     int m2 = rd2();
     if (m1 == M_REG && r1 == R_SP && m2 == M_IMM && (n == 0x00 || n == 0x0B)) {
-        op(n == 0 ? 0x52 : 0x5B);
+        stcode(n == 0 ? 0x52 : 0x5B);
         outrel1(&e2, 0);
         return;
     }
@@ -189,7 +181,7 @@ static void doalu(uint32_t n)
         return;
     }
     if (m2 == M_IMM) {
-        op(0xA0 | n);
+        stcode(0xA0 | n);
         outrel1(&e2, 0);
         return;
     }
@@ -206,11 +198,11 @@ static void dold()
         if (m2 == M_REG) {
             static const uint16_t t[9] = {NO, NO, 0x9F, 0x9E, NO, 0x909F, 0x909E, NO, NO};
             if (t[r2] != NO)
-                op(t[r2]);
+                stcode(t[r2]);
             else
                 bad("Second argument requires XL, XH, YL, or YH.");
         } else if (m2 == M_IMM) {
-            op(0xA6);
+            stcode(0xA6);
             outrel1(&e2, 0);
         } else {
             colset c = acols(6, 0x7B, axysp, axy);
@@ -225,7 +217,7 @@ static void dold()
     if (m1 == M_REG) {
         static const uint16_t t[9] = {NO, NO, 0x97, 0x95, NO, 0x9097, 0x9095, NO, NO};
         if (t[r1] != NO)
-            op(t[r1]);
+            stcode(t[r1]);
         else
             bad("First argument requires XL, XH, YL, or YH.");
     } else if (m1 == M_IMM) {
@@ -242,7 +234,7 @@ static void dormw(uint32_t n)
     int m = rd1();
     if (m == M_REG) {
         if (r1 == R_A)
-            op(0x40 | n);
+            stcode(0x40 | n);
         else
             bad("Register argument must be A.");
         return;
@@ -262,7 +254,7 @@ static void dormw(uint32_t n)
 static int xory(int m, int r, uint32_t n)
 {
     if (m == M_REG && (r == R_X || r == R_Y)) {
-        op(r == R_Y ? ycode(n) : n);
+        stcode(r == R_Y ? ycode(n) : n);
         return 1;
     }
     return 0;
@@ -307,7 +299,7 @@ static void dodivw(uint32_t n)
     int m1 = rd1();
     int m2 = rd2();
     if (isreg(m1, r1, R_X) && isreg(m2, r2, R_Y))
-        op(n);
+        stcode(n);
     else
         bad("Required arguments: X,Y.");
 }
@@ -317,7 +309,7 @@ static void doexgw(uint32_t n)
     int m1 = rd1();
     int m2 = rd2();
     if ((isreg(m1, r1, R_X) && isreg(m2, r2, R_Y)) || (isreg(m1, r1, R_Y) && isreg(m2, r2, R_X)))
-        op(n);
+        stcode(n);
     else
         bad("Required arguments: X,Y or Y,x.");
 }
@@ -331,13 +323,13 @@ static void doexg(uint32_t n)
         bad();
     } else if (m2 == M_REG) {
         if (r2 == R_XL)
-            op(0x41);
+            stcode(0x41);
         else if (r2 == R_YL)
-            op(0x61);
+            stcode(0x61);
         else
             bad("Second argument requires X or Y.");
     } else if (isaddr(m2)) {
-        op(0x30 | n);
+        stcode(0x30 | n);
         hi(&e2);
     } else {
         bad();
@@ -351,16 +343,16 @@ static void dopush(uint32_t n)
     int push = n == 0x3B;
     if (m == M_REG) {
         if (r1 == R_A)
-            op(push ? 0x88 : 0x84);
+            stcode(push ? 0x88 : 0x84);
         else if (r1 == R_CC)
-            op(push ? 0x8A : 0x86);
+            stcode(push ? 0x8A : 0x86);
         else
             bad("Required argument: A or CC.");
     } else if (isaddr(m)) {
-        op(n);
+        stcode(n);
         hi(&e1);
     } else if (push && m == M_IMM) {
-        op(0x4B);
+        stcode(0x4B);
         outrel1(&e1, 0);
     } else {
         bad();
@@ -379,7 +371,7 @@ static void domov(uint32_t)
     // Destination first: the operands take their bits in this order in every pass.
     int d = m1 == M_ADDR ? 1 + formlong(&e1) : m1;
     if (m2 == M_IMM) {
-        op(0x35);
+        stcode(0x35);
         outrel1(&e2, 0);
         if (ovrsize(&e2, 1))
             bad("Second argument: < -128 or > 255.");
@@ -388,11 +380,11 @@ static void domov(uint32_t)
     }
     int s = m2 == M_ADDR ? 1 + formlong(&e2) : m2;
     if (d == 1 && s == 1) {
-        op(0x45);
+        stcode(0x45);
         lo(&e2);
         lo(&e1);
     } else {
-        op(0x55);
+        stcode(0x55);
         hi(&e2);
         hi(&e1);
     }
@@ -415,7 +407,7 @@ static void doldw(uint32_t)
         else if (j < 0 || t[i][j] == NO)
             bad(pairbad[i]);
         else
-            op(t[i][j]);
+            stcode(t[i][j]);
         return;
     }
     int load = m1 == M_REG;
@@ -435,7 +427,7 @@ static void doldw(uint32_t)
             bad();
             return;
         }
-        op(pre | 0xAE);
+        stcode(pre | 0xAE);
         outrel2(e, 0);
         return;
     }
@@ -447,10 +439,10 @@ static void doldw(uint32_t)
                             : (ix == R_X ? "First Argument requires X or SP." : "First Argument requires Y or SP.");
     if (isaddr(m)) {
         if (islong(m, e)) {
-            op(pre | 0xC0 | n);
+            stcode(pre | 0xC0 | n);
             hi(e);
         } else {
-            op(pre | 0xB0 | n);
+            stcode(pre | 0xB0 | n);
             lo(e);
         }
         return;
@@ -459,7 +451,7 @@ static void doldw(uint32_t)
         if (r != ix)
             bad(one);
         else
-            op((ix == R_Y ? 0x9000 : 0) | 0xF0 | n);
+            stcode((ix == R_Y ? 0x9000 : 0) | 0xF0 | n);
         return;
     }
     uint32_t sp = reg == R_X ? 0x10 | n : 0x16 | (n & 1);    // 1E 1F / 16 17
@@ -481,7 +473,7 @@ static void doldw(uint32_t)
                 formlong(e);
             if (m & 4)
                 bad(mdote);
-            op(0x91C0 | n);
+            stcode(0x91C0 | n);
             lo(e);
             return;
         }
@@ -507,7 +499,7 @@ static void doaddw(uint32_t n)
     int m2 = rd2();
     int add = n == 0x0C;
     if (isreg(m1, r1, R_SP) && m2 == M_IMM) {
-        op(add ? 0x5B : 0x52);
+        stcode(add ? 0x5B : 0x52);
         outrel1(&e2, 0);
         return;
     }
@@ -517,10 +509,10 @@ static void doaddw(uint32_t n)
     }
     int y = r1 == R_Y;
     if (m2 == M_IMM) {
-        op(add ? (y ? 0x72A9 : 0x1C) : (y ? 0x72A2 : 0x1D));
+        stcode(add ? (y ? 0x72A9 : 0x1C) : (y ? 0x72A2 : 0x1D));
         outrel2(&e2, 0);
     } else if (isaddr(m2)) {
-        op(add ? (y ? 0x72B9 : 0x72BB) : (y ? 0x72B2 : 0x72B0));
+        stcode(add ? (y ? 0x72B9 : 0x72BB) : (y ? 0x72B2 : 0x72B0));
         if (m2 == M_SHORT) {
             outabs1(0);
             lo(&e2);
@@ -534,7 +526,7 @@ static void doaddw(uint32_t n)
         }
         if (m2 & 6)
             bad("__.w or __.e argument is not supported.");
-        op(add ? (y ? 0x72F9 : 0x72FB) : (y ? 0x72F2 : 0x72F0));
+        stcode(add ? (y ? 0x72F9 : 0x72FB) : (y ? 0x72F2 : 0x72F0));
         lo(&e2);
     } else {
         bad();
@@ -557,16 +549,16 @@ static void docpw(uint32_t n)
         return;
     }
     if (m2 == M_IMM) {
-        op(pre | 0xA0 | n);
+        stcode(pre | 0xA0 | n);
         outrel2(&e2, 0);
         return;
     }
     if (isaddr(m2)) {
         if (islong(m2, &e2)) {
-            op(pre | 0xC0 | n);
+            stcode(pre | 0xC0 | n);
             hi(&e2);
         } else {
-            op(pre | 0xB0 | n);
+            stcode(pre | 0xB0 | n);
             lo(&e2);
         }
         return;
@@ -582,7 +574,7 @@ static void docpw(uint32_t n)
             bad(mdotw);
         if (m2 & 4)
             bad(mdote);
-        op(0x91C0 | n);
+        stcode(0x91C0 | n);
         lo(&e2);
         return;
     }
@@ -626,10 +618,10 @@ static void doldf(uint32_t)
     else if (m == M_SHORT)
         bad(mdotbw);
     switch (shape) {
-    case 0: op(ext); outrel3(e, 0); break;
-    case M_OFF: op(r == R_Y ? ycode(idx) : idx); outrel3(e, 0); break;
-    case M_PTR: op(0x9200 | ext); hi(e); break;
-    default: op((r == R_Y ? 0x9100 : 0x9200) | idx); hi(e); break;
+    case 0: stcode(ext); outrel3(e, 0); break;
+    case M_OFF: stcode(r == R_Y ? ycode(idx) : idx); outrel3(e, 0); break;
+    case M_PTR: stcode(0x9200 | ext); hi(e); break;
+    default: stcode((r == R_Y ? 0x9100 : 0x9200) | idx); hi(e); break;
     }
 }
 
@@ -640,7 +632,7 @@ static void dojp(uint32_t n)
     int m = rd1();
     uint32_t k = n & 0x0F;
     if (isaddr(m)) {
-        op(n);
+        stcode(n);
         if (e1.e_flag == 0 && e1.e_baseptr == nullptr &&
             ((e1.e_addr ^ lcsym->sy_value) & addrmask & 0xFF0000) != 0)
             bad("Branching Range Exceeded.");
@@ -667,12 +659,12 @@ static void dojpf(uint32_t n)
 {
     int m = rd1();
     if (isaddr(m)) {
-        op(n);
+        stcode(n);
         outrel3(&e1, 0);
     } else if ((m & MSHAPE) == M_PTR) {
         if (m & 3)
             bad(mdotbw);
-        op(0x9200 | n);
+        stcode(0x9200 | n);
         hi(&e1);
     } else {
         bad();
@@ -683,7 +675,7 @@ static void doint(uint32_t n)
 {
     int m = rd1();
     if (isaddr(m) || m == M_IMM) {
-        op(n);
+        stcode(n);
         outrel3(&e1, 0);
     } else {
         bad("Argument must be an address.");
@@ -695,7 +687,7 @@ static void doint(uint32_t n)
 static void dojr(uint32_t n)
 {
     evalexp(&e1);
-    op(n);
+    stcode(n);
     mchbr8(&e1);
 }
 
@@ -755,8 +747,8 @@ static void mchstm8(opentry* row)
     case T_JP: dojp(n); break;
     case T_JPF: dojpf(n); break;
     case T_CALLR: dojr(n); break;
-    case T_INH: op(n); break;
-    case T_INH72: op(0x7200 | n); break;
+    case T_INH: stcode(n); break;
+    case T_INH72: stcode(0x7200 | n); break;
     case T_MUL: domul(n); break;
     case T_DIVW: dodivw(n); break;
     case T_INT: doint(n); break;
